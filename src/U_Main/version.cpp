@@ -1,0 +1,5 @@
+#include "version.h"
+
+namespace ink {
+const char* VersionText() { return "Version 2.80"; }
+}  // namespace ink

@@ -1,0 +1,109 @@
+#include "raster.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ink {
+
+Raster::Raster(int width, int height, Bgr fillColour) {
+    setSize(width, height);
+    fill(fillColour);
+}
+
+void Raster::setSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    std::vector<uint8_t> next(static_cast<size_t>(width) * height * 3, 255);
+    const int keepW = std::min(width, width_);
+    const int keepH = std::min(height, height_);
+    for (int y = 0; y < keepH; ++y)
+        std::memcpy(next.data() + static_cast<size_t>(y) * width * 3, scanLine(y),
+                    static_cast<size_t>(keepW) * 3);
+    data_ = std::move(next);
+    width_ = width;
+    height_ = height;
+}
+
+void Raster::fill(Bgr colour) { fillRect({0, 0, width_, height_}, colour); }
+
+void Raster::fillRect(const Rect& r, Bgr colour) {
+    const int l = std::max(r.left, 0), t = std::max(r.top, 0);
+    const int rr = std::min(r.right, width_), b = std::min(r.bottom, height_);
+    if (l >= rr || t >= b) return;
+    for (int y = t; y < b; ++y) {
+        uint8_t* p = scanLine(y) + 3 * l;
+        for (int x = l; x < rr; ++x, p += 3) {
+            p[0] = colour.b;
+            p[1] = colour.g;
+            p[2] = colour.r;
+        }
+    }
+}
+
+namespace {
+// Source coordinate for destination offset d of a span of length dstLen mapped onto srcLen
+// (both possibly negative for a mirrored span): the pixel whose centre is nearest.
+inline int mapNearest(int d, int dstLen, int srcStart, int srcLen) {
+    const int64_t dl = dstLen < 0 ? -dstLen : dstLen;
+    const int64_t sl = srcLen < 0 ? -srcLen : srcLen;
+    int64_t off = (static_cast<int64_t>(d) * sl) / dl;
+    return srcLen < 0 ? srcStart - 1 - static_cast<int>(off) : srcStart + static_cast<int>(off);
+}
+}  // namespace
+
+void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRect) {
+    const int dw = dstRect.width(), dh = dstRect.height();
+    const int sw = srcRect.width(), sh = srcRect.height();
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+    // A mirrored destination is the same as a mirrored source onto a normal destination.
+    const int dLeft = dw > 0 ? dstRect.left : dstRect.right;
+    const int dTop = dh > 0 ? dstRect.top : dstRect.bottom;
+    const int sStartX = dw > 0 ? srcRect.left : srcRect.right;
+    const int sStartY = dh > 0 ? srcRect.top : srcRect.bottom;
+    const int sLenX = dw > 0 ? sw : -sw;
+    const int sLenY = dh > 0 ? sh : -sh;
+    const int adw = dw > 0 ? dw : -dw, adh = dh > 0 ? dh : -dh;
+
+    const bool sameSize = adw == (sLenX < 0 ? -sLenX : sLenX) && adh == (sLenY < 0 ? -sLenY : sLenY);
+    if (sameSize && sLenX > 0 && sLenY > 0 && &src != this) {
+        // Fast path: plain clipped row copies.
+        for (int j = 0; j < adh; ++j) {
+            const int dy = dTop + j, sy = sStartY + j;
+            if (dy < 0 || dy >= height_ || sy < 0 || sy >= src.height_) continue;
+            int i0 = std::max({0, -dLeft, -sStartX});
+            int i1 = std::min({adw, width_ - dLeft, src.width_ - sStartX});
+            if (i0 >= i1) continue;
+            std::memcpy(scanLine(dy) + 3 * (dLeft + i0), src.scanLine(sy) + 3 * (sStartX + i0),
+                        static_cast<size_t>(i1 - i0) * 3);
+        }
+        return;
+    }
+    const Raster* from = &src;
+    Raster copy;
+    if (&src == this) {
+        copy = src;
+        from = &copy;
+    }
+    for (int j = 0; j < adh; ++j) {
+        const int dy = dTop + j;
+        if (dy < 0 || dy >= height_) continue;
+        const int sy = mapNearest(j, adh, sStartY, sLenY);
+        if (sy < 0 || sy >= from->height_) continue;
+        const uint8_t* srow = from->scanLine(sy);
+        uint8_t* drow = scanLine(dy);
+        for (int i = 0; i < adw; ++i) {
+            const int dx = dLeft + i;
+            if (dx < 0 || dx >= width_) continue;
+            const int sx = mapNearest(i, adw, sStartX, sLenX);
+            if (sx < 0 || sx >= from->width_) continue;
+            std::memcpy(drow + 3 * dx, srow + 3 * sx, 3);
+        }
+    }
+}
+
+void Raster::draw(const Raster& src, int x, int y) {
+    copyRect({x, y, x + src.width(), y + src.height()}, src, {0, 0, src.width(), src.height()});
+}
+
+}  // namespace ink
