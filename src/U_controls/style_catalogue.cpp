@@ -9,7 +9,7 @@ namespace {
 constexpr int kHeader = -1;
 
 // How a row's text is made from its text number.
-struct RowSpec {
+struct RowEntry {
     int style;  // kHeader for a group header
     int text;
     char lastChar;       // replaces the text's last character when not 0
@@ -17,7 +17,7 @@ struct RowSpec {
 };
 
 // clang-format off
-constexpr std::array<RowSpec, kListRows> kRows{{
+constexpr std::array<RowEntry, kListRows> kRows{{
     {kHeader, 81, 0, ""},  {0, 82, 0, ""},    {1, 83, 0, ""},   {2, 84, 0, ""},
     {16, 85, 0, ""},       {23, 82, '4', ""}, {24, 82, '5', ""},
     {kHeader, 86, 0, ""},  {3, 87, 0, ""},    {21, 87, '2', ""},
@@ -34,7 +34,7 @@ constexpr std::array<RowSpec, kListRows> kRows{{
 constexpr int N = kCaptionNone, B = kCaptionEightBlanks, E = kCaptionEmpty, U = kCaptionUnused;
 
 // Per style, sliders 1..5: caption text, default, visible.
-constexpr std::array<std::array<SliderSpec, kSliderCount>, kStyleCount> kSliders{{
+constexpr std::array<std::array<SliderInfo, kSliderCount>, kStyleCount> kSliders{{
     /* 0 */ {{{43, 25, true}, {44, 100, true}, {45, 80, true}, {46, 160, true}, {47, 25, true}}},
     /* 1 */ {{{43, 7, true}, {44, 127, true}, {48, 30, true}, {46, 127, true}, {N, 0, false}}},
     /* 2 */ {{{43, 10, true}, {44, 200, true}, {48, 20, true}, {46, 50, true}, {45, 50, true}}},
@@ -111,7 +111,7 @@ bool IsHeaderRow(int row) {
     return row >= 0 && row < kListRows && kRows[row].style == kHeader;
 }
 
-const SliderSpec& CatalogueSlider(int style, int slider) {
+const SliderInfo& CatalogueSlider(int style, int slider) {
     checkStyle(style);
     checkSlider(slider);
     return kSliders[style][slider - 1];
@@ -138,13 +138,13 @@ bool SliderCaptionText(int style, int slider, const TextLookup& text, std::strin
 
 std::string StyleRowText(int row, const TextLookup& text) {
     checkRow(row);
-    const RowSpec& spec = kRows[row];
-    std::string result = text(spec.text);
-    if (spec.lastChar != 0) {
+    const RowEntry& entry = kRows[row];
+    std::string result = text(entry.text);
+    if (entry.lastChar != 0) {
         if (!result.empty()) result.pop_back();
-        result.push_back(spec.lastChar);
+        result.push_back(entry.lastChar);
     }
-    return result + spec.suffix;
+    return result + entry.suffix;
 }
 
 std::string StyleName(int style, const TextLookup& text) {

@@ -27,7 +27,7 @@ inline constexpr int kCaptionEightBlanks = -2;  // eight space characters
 inline constexpr int kCaptionEmpty = -3;        // the empty string
 inline constexpr int kCaptionUnused = -4;       // "unused" in every language
 
-struct SliderSpec {
+struct SliderInfo {
     int captionText;  // language text number or one of the kCaption constants
     int defaultValue;
     bool visible;
@@ -36,7 +36,7 @@ struct SliderSpec {
 int StyleOfRow(int row);    // header rows (and rows outside the list) give style 14
 int RowOfStyle(int style);  // -1 for an unknown style
 bool IsHeaderRow(int row);
-const SliderSpec& CatalogueSlider(int style, int slider);  // slider 1..5
+const SliderInfo& CatalogueSlider(int style, int slider);  // slider 1..5
 
 // The caption of a slider as the language step writes it; false for a "none" slot.
 bool SliderCaptionText(int style, int slider, const TextLookup& text, std::string& caption);
