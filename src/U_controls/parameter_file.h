@@ -25,7 +25,7 @@ class ParameterFileNotFound : public ParameterFileError {
 };
 
 // The name a save writes to: ".ikp" is appended unless the name already ends in exactly ".ikp"
-// (the test respects case, so "MINE.IKP" becomes "MINE.IKP.ikp").
+// (case-sensitive, so "MINE.IKP" becomes "MINE.IKP.ikp").
 std::filesystem::path ParameterFileName(const std::filesystem::path& chosen);
 
 void WriteParameterFile(std::ostream& out, const ParameterStore& store);
