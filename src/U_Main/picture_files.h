@@ -20,7 +20,12 @@ using Bytes = std::vector<uint8_t>;
 
 enum class PictureKind { Bmp, Gif, Png, Jpeg };
 
-// Decoders. Each checks the size limits (32768 columns, 15001 rows) and throws on a bad stream.
+// Throws PictureError unless 1 <= width <= 32768 and 1 <= height <= 15001. Decoders call it on
+// the declared size, before any pixel memory is allocated.
+void CheckPictureSize(int width, int height);
+
+// Decoders. Each checks the size limits and throws on a bad or truncated stream. Transparent
+// pixels (PNG alpha, GIF transparency) are composited over white paper.
 Raster DecodeJpeg(const Bytes& data);
 Raster DecodePng(const Bytes& data);
 Raster DecodeWithQt(const Bytes& data, const char* format);  // "BMP", "GIF"
@@ -29,13 +34,14 @@ Raster DecodePicture(const Bytes& data, PictureKind kind);
 // The kind a fetched stream declares by its first bytes; throws "Unrecognized file format!".
 PictureKind SniffPictureKind(const Bytes& data);
 
-// Encoders. JPEG 4:2:0 at the given quality without density; PNG RGB with an opaque alpha
-// channel at the given zlib level; BMP 24-bit.
+// Encoders. JPEG 4:2:0 at the given quality (libjpeg-turbo writes a JFIF header of density 1:1,
+// units 0); PNG RGBA 8-bit with every alpha 255 at the given zlib level; BMP 24-bit.
 Bytes EncodeJpeg(const Raster& raster, int quality);
 Bytes EncodePng(const Raster& raster, int compressionLevel);
 Bytes EncodeBmp(const Raster& raster);
 
-// Whole-file helpers. WriteFileAtomically leaves no partial file behind on failure.
+// Whole-file helpers. WriteFileAtomically writes a temporary file in the target folder and
+// renames it, so a failure leaves no partial file and the old file, if any, untouched.
 Bytes ReadWholeFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, const Bytes& data);
 
@@ -43,8 +49,10 @@ void WriteFileAtomically(const std::string& path, const Bytes& data);
 // other extension (the caller ignores it).
 std::optional<Raster> LoadPictureByExtension(const std::string& path);
 
-// JFIF density: looked for in the first 50 bytes only. Read gives 72 when absent, clamped to
-// 72..2400; write sets units 1 and both densities, leaving the file otherwise unchanged.
+// JFIF density: the identifier "JFIF\0" is looked for in the first 50 bytes only. Read gives 72
+// when absent, else the horizontal density clamped to 72..2400; write sets units 1 and both
+// densities (low 16 bits, big-endian), leaving everything else unchanged, and does nothing when
+// the identifier is absent.
 int ReadJpegDensity(const std::string& path);
 void WriteJpegDensity(const std::string& path, int dpi);
 int ReadJpegDensity(const Bytes& data);

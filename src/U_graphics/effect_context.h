@@ -9,13 +9,10 @@
 #include "effect_host.h"
 #include "engine_tables.h"
 #include "lcg.h"
+#include "mean_colour.h"
 #include "raster.h"
 
 namespace ink {
-
-struct MeanColour {
-    int64_t red = 116, green = 149, blue = 69;
-};
 
 struct EffectContext {
     ParameterStore& params;
