@@ -7,7 +7,7 @@ namespace ink {
 class Raster;
 
 class EffectHost {
-  public:
+public:
     virtual ~EffectHost() = default;
 
     // A preview renders while the parameters window is visible; a full conversion while hidden.
@@ -43,7 +43,7 @@ class EffectHost {
 
 // A host with no window: hidden parameters window, nothing pumped, flags kept in members.
 class QuietHost : public EffectHost {
-  public:
+public:
     bool parametersWindowVisible() const override { return previewMode; }
     void progressBegin() override {}
     void progressUpdate(int) override {}
