@@ -37,6 +37,8 @@ public:
     // The parameters window's 200 x 200 preview picture (nullptr when there is none).
     virtual Raster* previewPicture() = 0;
     virtual void centreImages() = 0;
+    // The hourglass while a routine that lets no messages run works.
+    virtual void setWaitCursor(bool on) {}
 };
 
 // A host with no window: hidden parameters window, nothing pumped, flags kept in members.

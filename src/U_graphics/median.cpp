@@ -1,0 +1,129 @@
+// Median filter with a sliding histogram per channel (Huang): moving one column right adds the
+// entering column and drops the leaving one, and the median is tracked from its last position.
+// The clipped window and the even-count rule give exactly the sorted-samples result.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "filters.h"
+
+namespace ink {
+
+namespace {
+
+// Histogram of one channel of the window, with a running rank position: `below` counts the
+// samples smaller than `pivot`.
+struct RankedHistogram {
+    std::array<int, 256> count{};
+    int pivot = 0;
+    int below = 0;
+
+    void clear() {
+        count.fill(0);
+        pivot = 0;
+        below = 0;
+    }
+    void add(int v) {
+        ++count[v];
+        below += v < pivot;
+    }
+    void remove(int v) {
+        --count[v];
+        below -= v < pivot;
+    }
+    // The k-th smallest sample (k counted from 0; k < number of samples).
+    int select(int k) {
+        while (below > k) below -= count[--pivot];
+        while (below + count[pivot] <= k) below += count[pivot++];
+        return pivot;
+    }
+    // Median as the sorted samples give it: the middle one, or the two middle ones averaged
+    // and rounded down.
+    int median(int n) {
+        const int upper = select(n / 2);
+        if (n % 2 == 1) return upper;
+        if (below <= n / 2 - 1) return upper;  // both middle samples share the value
+        int lower = pivot - 1;
+        while (count[lower] == 0) --lower;
+        return (lower + upper) / 2;
+    }
+};
+
+}  // namespace
+
+Raster MedianFilter(const Raster& source, int size) {
+    const int w = source.width(), h = source.height();
+    const int r = std::max(size / 2, 0);
+    if (r == 0 || source.empty()) return source;
+
+    Raster result(w, h);
+    std::vector<const uint8_t*> rows(h);
+    for (int y = 0; y < h; ++y) rows[y] = source.scanLine(y);
+    std::array<RankedHistogram, 3> hist;
+
+    for (int y = 0; y < h; ++y) {
+        const int top = std::max(y - r, 0), bottom = std::min(y + r, h - 1);
+        const int rowCount = bottom - top + 1;
+        for (auto& hc : hist) hc.clear();
+        auto addColumn = [&](int x) {
+            for (int yy = top; yy <= bottom; ++yy) {
+                const uint8_t* p = rows[yy] + 3 * x;
+                hist[0].add(p[0]);
+                hist[1].add(p[1]);
+                hist[2].add(p[2]);
+            }
+        };
+        auto swapColumns = [&](int entering, int leaving) {
+            for (int yy = top; yy <= bottom; ++yy) {
+                const uint8_t* in = rows[yy] + 3 * entering;
+                const uint8_t* out = rows[yy] + 3 * leaving;
+                for (int ch = 0; ch < 3; ++ch) {
+                    hist[ch].add(in[ch]);
+                    hist[ch].remove(out[ch]);
+                }
+            }
+        };
+        auto removeColumn = [&](int x) {
+            for (int yy = top; yy <= bottom; ++yy) {
+                const uint8_t* p = rows[yy] + 3 * x;
+                hist[0].remove(p[0]);
+                hist[1].remove(p[1]);
+                hist[2].remove(p[2]);
+            }
+        };
+
+        int left = 0, right = std::min(r, w - 1);  // window columns, inclusive
+        for (int x = left; x <= right; ++x) addColumn(x);
+        uint8_t* out = result.scanLine(y);
+        for (int x = 0; x < w; ++x, out += 3) {
+            if (x > 0) {
+                const bool enters = x + r < w, leaves = x - r - 1 >= 0;
+                if (enters && leaves)
+                    swapColumns(x + r, x - r - 1);
+                else if (enters)
+                    addColumn(x + r);
+                else if (leaves)
+                    removeColumn(x - r - 1);
+                if (enters) ++right;
+                if (leaves) ++left;
+            }
+            const int n = (right - left + 1) * rowCount;
+            for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(hist[ch].median(n));
+        }
+    }
+    return result;
+}
+
+void SortBytes(std::span<uint8_t> bytes, bool ascending) {
+    std::array<size_t, 256> count{};
+    for (uint8_t b : bytes) ++count[b];
+    size_t i = 0;
+    for (int k = 0; k < 256; ++k) {
+        const int v = ascending ? k : 255 - k;
+        for (size_t c = count[v]; c > 0; --c) bytes[i++] = static_cast<uint8_t>(v);
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,127 @@
+// 3 x 3 filters written in place from rolling copies of the unchanged rows, and the 5 x 5
+// detail enhancer.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "arithmetic.h"
+#include "filters.h"
+
+namespace ink {
+
+namespace {
+
+// Unchanged rows y - 1, y and y + 1 of a raster that is being rewritten top to bottom; the
+// rows above y are kept in two row buffers instead of a copy of the whole raster.
+struct RowsAround {
+    const uint8_t* above;  // nullptr on the top row
+    const uint8_t* at;
+    const uint8_t* below;  // nullptr on the bottom row
+};
+
+template <class RowFn>
+void RewriteRows(Raster& raster, RowFn rewriteRow) {
+    const size_t stride = raster.stride();
+    std::vector<uint8_t> previous(stride), current(stride);
+    const int h = raster.height();
+    for (int y = 0; y < h; ++y) {
+        std::swap(previous, current);
+        std::memcpy(current.data(), raster.scanLine(y), stride);
+        const RowsAround rows{y > 0 ? previous.data() : nullptr, current.data(),
+                              y + 1 < h ? raster.scanLine(y + 1) : nullptr};
+        rewriteRow(rows, raster.scanLine(y));
+    }
+}
+
+// Writes columns 1..W-2 of a row from the 3 x 3 sums: out = rule(sum of 9, centre).
+template <class Rule>
+void Apply3x3(const RowsAround& rows, uint8_t* out, int width, std::vector<uint16_t>& vertical,
+              Rule rule) {
+    const int bytes = 3 * width;
+    for (int i = 0; i < bytes; ++i) vertical[i] = rows.above[i] + rows.at[i] + rows.below[i];
+    for (int i = 3; i < bytes - 3; ++i)
+        out[i] = rule(vertical[i - 3] + vertical[i] + vertical[i + 3], rows.at[i]);
+}
+
+// Applies rule to the interior rows; border rows and columns keep their values.
+template <class Rule>
+void Filter3x3Interior(Raster& raster, Rule rule) {
+    const int w = raster.width();
+    if (w < 3 || raster.height() < 3) return;
+    std::vector<uint16_t> vertical(raster.stride());
+    RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out) {
+        if (rows.above && rows.below) Apply3x3(rows, out, w, vertical, rule);
+    });
+}
+
+}  // namespace
+
+void SharpenImage(Raster& raster) {
+    Filter3x3Interior(raster, [](int sum9, int c) -> uint8_t {
+        int v = 5 * c - ((sum9 - c) >> 3);
+        if (v < 0) v = 0;
+        return v < 1024 ? static_cast<uint8_t>(v >> 2) : 255;
+    });
+}
+
+void BlurImage(Raster& raster) {
+    Filter3x3Interior(raster,
+                      [](int sum9, int) -> uint8_t { return static_cast<uint8_t>(sum9 / 9); });
+}
+
+void SoftenImage(Raster& raster) {
+    if (raster.empty()) return;
+    const int w = raster.width();
+    std::vector<uint16_t> vertical(raster.stride());
+    RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out) {
+        const int bytes = 3 * w;
+        if (!rows.above || !rows.below) {
+            // Top and bottom rows, corners excluded: along the row.
+            for (int i = 3; i < bytes - 3; ++i)
+                out[i] = static_cast<uint8_t>((rows.at[i - 3] + rows.at[i] + rows.at[i + 3]) / 3);
+            return;
+        }
+        Apply3x3(rows, out, w, vertical, [](int sum9, int c) -> uint8_t {
+            return static_cast<uint8_t>((c + 2 * (sum9 / 9)) / 3);
+        });
+        // Left and right columns: along the column.
+        for (int i : {0, 1, 2, bytes - 3, bytes - 2, bytes - 1})
+            out[i] = static_cast<uint8_t>((rows.above[i] + rows.at[i] + rows.below[i]) / 3);
+    });
+}
+
+void EnhanceDetail(const Raster& source, Raster& dest, int strength) {
+    const int w = std::min(source.width(), dest.width());
+    const int h = std::min(source.height(), dest.height());
+    // The callers keep strength below 256; beyond that the divisor would vanish or turn the
+    // boost into its opposite, so it stops at 1.
+    const int divisor = std::max(256 - strength, 1);
+    for (int y = 2; y <= h - 3; ++y) {
+        // With dest == source these rows already hold the results written above and to the left.
+        const uint8_t* rows[5];
+        for (int k = 0; k < 5; ++k) rows[k] = source.scanLine(y - 2 + k);
+        uint8_t* out = dest.scanLine(y);
+        for (int x = 2; x <= w - 3; ++x) {
+            int centre[3], mean[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const int i = 3 * x + ch;
+                int sum = 0;
+                for (int k = 0; k < 5; ++k) {
+                    const uint8_t* r = rows[k] + i;
+                    sum += r[-6] + r[-3] + r[0] + r[3] + r[6];
+                }
+                centre[ch] = rows[2][i];
+                mean[ch] = (sum - centre[ch]) / 24;
+            }
+            const int d =
+                std::abs((centre[2] - mean[2]) + (centre[1] - mean[1]) + (centre[0] - mean[0])) / 3;
+            for (int ch = 0; ch < 3; ++ch)
+                out[3 * x + ch] = Clamp255(centre[ch] + d * (centre[ch] - mean[ch]) / divisor);
+        }
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,129 @@
+#include "U_graphics/rotate.h"
+
+#include <gtest/gtest.h>
+
+#include "U_graphics/effect_host.h"
+#include "raster_fixtures.h"
+
+namespace ink {
+namespace {
+
+using test::NoiseRaster;
+
+TEST(Rotate90, ClockwiseMovesTheTopLeftCornerToTheTopRightAndBackRestores) {
+    const Raster original = NoiseRaster(5, 3);
+    Raster r = original;
+    Rotate90(r, 90);
+    ASSERT_EQ(r.width(), 3);
+    ASSERT_EQ(r.height(), 5);
+    EXPECT_EQ(r.pixel(2, 0), original.pixel(0, 0));
+    EXPECT_EQ(r.pixel(0, 4), original.pixel(4, 2));
+    Rotate90(r, -90);
+    EXPECT_EQ(r, original);
+    Rotate90(r, 0);  // any angle but 90 turns counter-clockwise
+    EXPECT_EQ(r.pixel(0, 4), original.pixel(0, 0));
+    Rotate90(r, 90);
+    EXPECT_EQ(r, original);
+}
+
+TEST(RotateBitmap, ZeroDegreesDropsTheOuterRing) {
+    QuietHost host;
+    const Raster src = NoiseRaster(7, 6);
+    Raster dst;
+    RotateBitmap(host, src, dst, 0);
+    ASSERT_EQ(dst.width(), 5);
+    ASSERT_EQ(dst.height(), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int q = 0; q < 5; ++q) ASSERT_EQ(dst.pixel(q, r), src.pixel(q + 1, r + 1));
+}
+
+TEST(RotateBitmap, DestinationSizes) {
+    struct Case {
+        int w, h, angle, expectW, expectH;
+    };
+    // 30 degrees on odd sizes needs sin 30 = -0.5 exactly: Round(-1.5) = -2, Round(-2.5) = -2.
+    const Case cases[] = {{7, 6, 0, 5, 4},   {7, 4, 90, 2, 5}, {7, 4, -90, 2, 5},
+                          {3, 3, 30, 3, 3},  {5, 5, 30, 4, 4}, {10, 10, 45, 12, 12},
+                          {1, 1, 0, -1, -1}, {2, 2, 0, 0, 0},  {6, 3, 180, 4, 1}};
+    for (const Case& c : cases) {
+        const RotatedSize size = RotatedBitmapSize(c.w, c.h, c.angle);
+        EXPECT_EQ(size.width, c.expectW) << c.w << "x" << c.h << " at " << c.angle;
+        EXPECT_EQ(size.height, c.expectH) << c.w << "x" << c.h << " at " << c.angle;
+        QuietHost host;
+        Raster dst(3, 3);
+        RotateBitmap(host, Raster(c.w, c.h, kBlack), dst, c.angle);
+        EXPECT_EQ(dst.width(), std::max(c.expectW, 0));
+        EXPECT_EQ(dst.height(), std::max(c.expectH, 0));
+    }
+}
+
+TEST(RotateBitmap, CornersOutsideTheSourceAreWhite) {
+    QuietHost host;
+    Raster dst;
+    RotateBitmap(host, Raster(40, 30, kBlack), dst, 45);
+    EXPECT_EQ(dst.pixel(0, 0), kWhite);
+    EXPECT_EQ(dst.pixel(dst.width() - 1, dst.height() - 1), kWhite);
+    EXPECT_EQ(dst.pixel(dst.width() / 2, dst.height() / 2), kBlack);
+}
+
+TEST(RotateBitmap, PositiveAnglesTurnClockwise) {
+    QuietHost host;
+    Raster src(21, 21);
+    src.fillRect({0, 0, 10, 10}, kBlack);  // top-left quarter
+    Raster dst;
+    RotateBitmap(host, src, dst, 90);
+    EXPECT_EQ(dst.pixel(dst.width() - 3, 2), kBlack);  // now top-right
+    EXPECT_EQ(dst.pixel(2, 2), kWhite);
+}
+
+struct CountingHost : QuietHost {
+    void processMessages() override {
+        ++messageRuns;
+        if (cancelAfter >= 0 && messageRuns > cancelAfter) cancel = true;
+    }
+    void progressBegin() override { events.push_back(-1); }
+    void progressUpdate(int p) override { events.push_back(p); }
+    void progressEnd() override { events.push_back(-2); }
+    int messageRuns = 0;
+    int cancelAfter = -1;
+    std::vector<int> events;
+};
+
+TEST(RotateBitmap, LetsMessagesRunEveryTenRowsOnlyInAFullConversion) {
+    CountingHost full;
+    Raster dst;
+    RotateBitmap(full, Raster(32, 27), dst, 0);  // rows 24 .. 0: 20, 10, 0
+    EXPECT_EQ(full.messageRuns, 3);
+    CountingHost preview;
+    preview.previewMode = true;
+    RotateBitmap(preview, Raster(32, 27), dst, 0);
+    EXPECT_EQ(preview.messageRuns, 0);
+}
+
+TEST(RotateBitmap, CancelStopsBeforeTheRemainingRows) {
+    CountingHost host;
+    host.cancelAfter = 0;  // the first message run (row 20) raises the request
+    Raster dst;
+    RotateBitmap(host, Raster(32, 27, kBlack), dst, 0);
+    ASSERT_EQ(dst.height(), 25);
+    EXPECT_EQ(dst.pixel(3, 21), kBlack);  // produced before the request
+    EXPECT_EQ(dst.pixel(3, 20), kWhite);  // never produced: the fresh destination's white
+}
+
+TEST(RotateBitmapWithProgress, ReportsPassOneForwardAndPassThreeBack) {
+    CountingHost forward;
+    forward.busyFlag = true;
+    Raster dst;
+    RotateBitmapWithProgress(forward, Raster(12, 12), dst, 40);
+    ASSERT_FALSE(forward.events.empty());
+    EXPECT_EQ(forward.events.front(), -1);
+    EXPECT_EQ(forward.events.back(), 33);  // (100 * 101 div 100 + 0) div 3: pass 1 complete
+    CountingHost back;
+    back.busyFlag = true;
+    RotateBitmapWithProgress(back, Raster(12, 12), dst, -40);
+    EXPECT_EQ(back.events.front(), 66);  // pass 3 starts two thirds along
+    EXPECT_EQ(back.events.back(), -2);   // the last step of the last pass hides the bar
+}
+
+}  // namespace
+}  // namespace ink
