@@ -1,5 +1,7 @@
 #include "version.h"
 
 namespace ink {
-const char* VersionText() { return "Version 2.80"; }
+const char* VersionText() {
+    return "Version 2.80";
+}
 }  // namespace ink

@@ -1,1 +1,13 @@
-int main() { return 0; }
+// The program body. "-silent" is routed to the headless conversion before anything of the
+// window system is touched, so it runs without a display.
+
+#include <cstring>
+
+#include "U_Main/silent_main.h"
+
+int RunWindowedProgram(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "-silent") == 0) return ink::SilentMain(argc, argv);
+    return RunWindowedProgram(argc, argv);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The window services a conversion uses beyond those of an effect routine. The main window
+// implements them; the headless runner and the command-line tool answer with nothing to show.
+
+#include <string>
+
+#include "U_graphics/effect_host.h"
+
+namespace ink {
+
+class Raster;
+
+class ConversionHost : public EffectHost {
+  public:
+    virtual int zoom() const = 0;
+    virtual void setZoom(int percent) = 0;
+    virtual void setPopupMenusEnabled(bool on) = 0;
+    virtual void repaintPanels() = 0;
+    virtual void setStyleLabel(const std::string& text) = 0;
+    virtual bool batchWindowVisible() const = 0;
+    // Finalize's window steps: refresh the frame settings from the frames window, restore the
+    // normal cursor and menu bar, write the text, tell the script window, re-collapse the
+    // parameters window.
+    virtual void refreshFrameSettings() = 0;
+    virtual void restoreNormalWindow() = 0;
+    virtual void applyText(Raster& drawing) = 0;
+    virtual void conversionOver() = 0;
+    virtual void recollapseParameters() = 0;
+};
+
+// Everything answered with nothing to show; flags kept in members (see QuietHost).
+class QuietConversionHost : public ConversionHost {
+  public:
+    bool parametersWindowVisible() const override { return false; }
+    void progressBegin() override {}
+    void progressUpdate(int) override {}
+    void progressEnd() override {}
+    void processMessages() override {}
+    bool cancelRequested() const override { return cancel; }
+    void setCancelRequested(bool on) override { cancel = on; }
+    bool busy() const override { return busyFlag; }
+    void setBusy(bool on) override { busyFlag = on; }
+    int runningEffect() const override { return effect; }
+    void setRunningEffect(int e) override { effect = e; }
+    bool retouchBrushMode() const override { return false; }
+    bool frameRendering() const override { return framing; }
+    void setFrameRendering(bool on) override { framing = on; }
+    void showDrawingInProgress(const Raster&) override {}
+    void clearDrawingPanel() override {}
+    Raster* previewPicture() override { return nullptr; }
+    void centreImages() override {}
+
+    int zoom() const override { return zoomPercent; }
+    void setZoom(int percent) override { zoomPercent = percent; }
+    void setPopupMenusEnabled(bool) override {}
+    void repaintPanels() override {}
+    void setStyleLabel(const std::string& text) override { styleLabel = text; }
+    bool batchWindowVisible() const override { return false; }
+    void refreshFrameSettings() override {}
+    void restoreNormalWindow() override {}
+    void applyText(Raster&) override {}
+    void conversionOver() override {}
+    void recollapseParameters() override {}
+
+    bool cancel = false;
+    bool busyFlag = false;
+    int effect = 0;
+    bool framing = false;
+    int zoomPercent = 100;
+    std::string styleLabel;
+};
+
+}  // namespace ink

@@ -1,0 +1,36 @@
+#pragma once
+// The long-lived state behind every EffectContext: parameters, frame settings, artwork, tables,
+// the generator and the paper texture in use. One per program.
+
+#include "U_controls/parameter_store.h"
+#include "U_controls2/frame_settings.h"
+#include "U_graphics/artwork.h"
+#include "U_graphics/effect_context.h"
+#include "U_graphics/engine_tables.h"
+#include "U_graphics/lcg.h"
+#include "U_graphics/raster.h"
+
+namespace ink {
+
+struct EngineState {
+    EngineState();
+
+    EffectContext context(EffectHost& host) {
+        return {params, frame, art, tables, random, paperTexture, mean, host};
+    }
+    // Copies paper texture n (0..9; -1 counts as 0) from the texture sheet into paperTexture.
+    void selectTexture(int n);
+
+    ParameterStore params;
+    FrameSettings frame;
+    Artwork art;
+    EngineTables tables;
+    Lcg random;
+    Raster paperTexture;
+    MeanColour mean;
+};
+
+// A seed from the high-resolution clock, as the program seeds its generator at start-up.
+uint32_t ClockSeed();
+
+}  // namespace ink

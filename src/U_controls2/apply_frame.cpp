@@ -1,0 +1,87 @@
+#include "apply_frame.h"
+
+#include "U_graphics/canvas.h"
+#include "U_graphics/effect_context.h"
+#include "U_graphics/filters.h"
+#include "U_graphics/finishing.h"
+
+namespace ink {
+
+namespace {
+
+Bgr ToBgr(Colour c) {
+    return {static_cast<uint8_t>(ColourBlue(c)), static_cast<uint8_t>(ColourGreen(c)),
+            static_cast<uint8_t>(ColourRed(c))};
+}
+
+void ShadeAndBlurCorner(Raster& picture) {
+    ShadeFrameEdges(picture);
+    Raster corner(10, 10);
+    corner.copyRect({0, 0, 10, 10}, picture, {0, 0, 10, 10});
+    BlurImage(corner);
+    picture.draw(corner, 0, 0);
+}
+
+// Two L-shaped polylines: down then right, and right then down.
+void DrawOutline(Canvas& canvas, int a, int rw, int rh, int inset) {
+    canvas.MoveTo(a, a);
+    canvas.LineTo(a, rh - a - 1);
+    canvas.LineTo(rw - a + inset, rh - a - 1);
+    canvas.MoveTo(a, a);
+    canvas.LineTo(rw - a - 1, a);
+    canvas.LineTo(rw - a - 1, rh - a - 1);
+}
+
+}  // namespace
+
+void ShadeFrameEdges(Raster& picture) {
+    ShadePanelEdges(picture, 0, 0, picture.width(), picture.height());
+}
+
+void ApplyFrame(EffectContext& ctx, Raster& drawing, int sourceWidth, int sourceHeight) {
+    const FrameSettings& f = ctx.frame;
+    const bool on = ctx.params.finishing.addFrame;
+    const int M = on && f.style != 4 ? f.margin : 0;
+    const bool realisticOrColoured = on && (f.style == 2 || f.style == 3);
+
+    if (realisticOrColoured) ShadeAndBlurCorner(drawing);
+
+    // The centre of the drawing, exactly the source's size, onto the margin canvas. (Stretching
+    // a rectangle one pixel narrower, as an odd source size would give, duplicated a column.)
+    const int DW = drawing.width(), DH = drawing.height();
+    Raster R(sourceWidth + M, sourceHeight + M, ToBgr(f.FrameFillColor));
+    const int sx = DW / 2 - sourceWidth / 2, sy = DH / 2 - sourceHeight / 2;
+    R.copyRect({M / 2, M / 2, sourceWidth + M / 2, sourceHeight + M / 2}, drawing,
+               {sx, sy, sx + sourceWidth, sy + sourceHeight});
+
+    if (on && M >= 1 && f.style != 4) {
+        const int h = M / 2, RW = R.width(), RH = R.height();
+        Canvas canvas(R);
+        canvas.penColor = ToBgr(f.FrameFillColor);
+        DrawOutline(canvas, h, RW, RH, 0);
+        canvas.MoveTo(h + 1, h + 1);
+        canvas.LineTo(h + 1, RH - h - 2);
+        canvas.LineTo(RW - h + 1, RH - h - 2);
+        canvas.MoveTo(h + 1, h + 1);
+        canvas.LineTo(RW - h - 2, h + 1);
+        canvas.LineTo(RW - h - 2, RH - h - 2);
+        if (f.style == 1) {
+            canvas.penColor = ToBgr(f.FrameLineColor);
+            DrawOutline(canvas, (M - 5) / 2, RW, RH, 0);
+        }
+    }
+    drawing = std::move(R);
+
+    if (realisticOrColoured) ShadeAndBlurCorner(drawing);
+    if (on && f.style == 4) MakeTriptych(drawing, f.margin, f);
+    // The realistic and coloured frame pictures and the brushstroke border decorate the canvas
+    // here once the frame pictures are part of the program.
+}
+
+bool IsNumber(const char* text) {
+    for (; *text; ++text)
+        if (*text < '0' || *text > '9') return false;
+    return true;
+}
+
+}  // namespace ink

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of inkmorphosis-cli.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ink {
+
+struct ConvertOptions {
+    std::string input, output;
+    std::optional<int> style;  // 0..26
+    std::optional<int> sliders[5];
+    bool soften = false;
+    std::optional<int> texture;          // 1..10
+    std::optional<int> textureStrength;  // 0..2
+    std::string textureFile;             // a 256 x 256 texture picture instead of the sheet
+    std::optional<uint32_t> seed;
+    std::string paramsFile;
+    int jpegQuality = 92;
+    std::optional<bool> progress;  // default: when stderr is a terminal
+};
+
+struct CliCommand {
+    enum Kind { Help, Styles, Convert } kind = Help;
+    ConvertOptions convert;
+};
+
+struct CliUsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws CliUsageError with a message naming the faulty argument.
+CliCommand ParseCommandLine(const std::vector<std::string>& args);
+const char* CliUsageText();
+
+}  // namespace ink
