@@ -1,8 +1,26 @@
 #include "canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ink {
+
+void Canvas::hline(int x0, int x1, int y, Bgr c) { raster_.fillRect({x0, y, x1 + 1, y + 1}, c); }
+
+void Canvas::plot(int x, int y) {
+    if (penWidth <= 1) {
+        setPixel(x, y, penColor);
+        return;
+    }
+    // A round pen: the disc of the pen's diameter centred on the point.
+    const int half = penWidth / 2;
+    const Rect disc{x - half, y - half, x - half + penWidth, y - half + penWidth};
+    for (int row = disc.top; row < disc.bottom; ++row) {
+        int x0, x1;
+        if (EllipseSpan(disc, row, x0, x1)) hline(x0, x1, row, penColor);
+    }
+}
 
 void Canvas::LineTo(int x, int y) {
     // Bresenham from the pen position; the end point is left for the next segment.
@@ -11,7 +29,7 @@ void Canvas::LineTo(int x, int y) {
     const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     while (x0 != x || y0 != y) {
-        setPixel(x0, y0, penColor);
+        plot(x0, y0);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -23,6 +41,134 @@ void Canvas::LineTo(int x, int y) {
         }
     }
     MoveTo(x, y);
+}
+
+void Canvas::Rectangle(const Rect& r) {
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    if (!brushClear) raster_.fillRect(r, brushColor);
+    MoveTo(r.left, r.top);
+    LineTo(r.right - 1, r.top);
+    LineTo(r.right - 1, r.bottom - 1);
+    LineTo(r.left, r.bottom - 1);
+    LineTo(r.left, r.top);
+}
+
+bool EllipseSpan(const Rect& r, int y, int& x0, int& x1) {
+    if (r.right <= r.left || r.bottom <= r.top || y < r.top || y >= r.bottom) return false;
+    // The ellipse inscribed in the rectangle's area covers the pixels whose centres it holds.
+    const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    const double a = (r.right - r.left) / 2.0, b = (r.bottom - r.top) / 2.0;
+    const double dy = (y + 0.5 - cy) / b;
+    const double t = 1.0 - dy * dy;
+    if (t < -1e-9) return false;
+    const double half = a * std::sqrt(std::max(t, 0.0));
+    x0 = static_cast<int>(std::ceil(cx - half - 0.5 - 1e-9));
+    x1 = static_cast<int>(std::floor(cx + half - 0.5 + 1e-9));
+    return x0 <= x1;
+}
+
+void Canvas::Ellipse(const Rect& r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        int x0, x1;
+        if (!EllipseSpan(r, y, x0, x1)) continue;
+        // A pixel is on the outline when a 4-neighbour lies outside the ellipse.
+        int u0 = 0, u1 = -1, d0 = 0, d1 = -1;
+        const bool up = EllipseSpan(r, y - 1, u0, u1);
+        const bool down = EllipseSpan(r, y + 1, d0, d1);
+        const int in0 = std::max({x0 + 1, up ? u0 : x1 + 1, down ? d0 : x1 + 1});
+        const int in1 = std::min({x1 - 1, up ? u1 : x0 - 1, down ? d1 : x0 - 1});
+        if (in0 <= in1) {
+            if (!brushClear) hline(in0, in1, y, brushColor);
+            hline(x0, in0 - 1, y, penColor);
+            hline(in1 + 1, x1, y, penColor);
+        } else {
+            hline(x0, x1, y, penColor);
+        }
+    }
+    if (penWidth > 1) {
+        // A wider pen traces the outline with its disc.
+        for (int y = r.top; y < r.bottom; ++y) {
+            int x0, x1;
+            if (!EllipseSpan(r, y, x0, x1)) continue;
+            plot(x0, y);
+            plot(x1, y);
+        }
+    }
+}
+
+void Canvas::Polygon(std::span<const Point> points) {
+    if (points.empty()) return;
+    if (!brushClear && points.size() >= 3) {
+        int top = points[0].y, bottom = points[0].y;
+        for (const Point& p : points) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        top = std::max(top, 0);
+        bottom = std::min(bottom, raster_.height() - 1);
+        std::vector<double> xs;
+        for (int y = top; y <= bottom; ++y) {
+            xs.clear();
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Point& a = points[i];
+                const Point& b = points[(i + 1) % points.size()];
+                if (a.y == b.y) continue;
+                const Point& lo = a.y < b.y ? a : b;
+                const Point& hi = a.y < b.y ? b : a;
+                if (y < lo.y || y >= hi.y) continue;  // lower end excluded
+                xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+                const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
+                const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
+                if (x0 <= x1) hline(x0, x1, y, brushColor);
+            }
+        }
+    }
+    MoveTo(points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+    LineTo(points[0].x, points[0].y);
+    if (points.size() == 1) plot(points[0].x, points[0].y);
+}
+
+template <typename Inside>
+void Canvas::floodFill(int x, int y, Inside inside) {
+    if (!raster_.contains(x, y) || !inside(raster_.pixel(x, y))) return;
+    // Scanline fill over a visited mask, so a brush of the surface colour cannot loop.
+    const int w = raster_.width(), h = raster_.height();
+    std::vector<uint8_t> seen(static_cast<size_t>(w) * h, 0);
+    std::vector<Point> stack{{x, y}};
+    while (!stack.empty()) {
+        Point p = stack.back();
+        stack.pop_back();
+        auto fillable = [&](int px, int py) {
+            return !seen[static_cast<size_t>(py) * w + px] && inside(raster_.pixel(px, py));
+        };
+        if (!fillable(p.x, p.y)) continue;
+        int l = p.x, r = p.x;
+        while (l > 0 && fillable(l - 1, p.y)) --l;
+        while (r < w - 1 && fillable(r + 1, p.y)) ++r;
+        for (int i = l; i <= r; ++i) seen[static_cast<size_t>(p.y) * w + i] = 1;
+        hline(l, r, p.y, brushColor);
+        for (int ny : {p.y - 1, p.y + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            for (int i = l; i <= r; ++i)
+                if (fillable(i, ny) && (i == l || !fillable(i - 1, ny))) stack.push_back({i, ny});
+        }
+    }
+}
+
+void Canvas::FloodFillSurface(int x, int y, Bgr surface) {
+    floodFill(x, y, [surface](Bgr c) { return c == surface; });
+}
+
+void Canvas::FloodFillBorder(int x, int y, Bgr border) {
+    floodFill(x, y, [border](Bgr c) { return !(c == border); });
+}
+
+void Canvas::StretchDraw(const Rect& r, const Raster& picture) {
+    raster_.copyRect(r, picture, {0, 0, picture.width(), picture.height()});
 }
 
 }  // namespace ink

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "U_graphics/canvas.h"
+
+namespace ink {
+namespace {
+
+const Bgr kRed{0, 0, 255}, kBlue{255, 0, 0};
+
+int Count(const Raster& r, Bgr c) {
+    int n = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) n += r.pixel(x, y) == c;
+    return n;
+}
+
+TEST(Canvas, LineToExcludesTheEndPointAndMovesThePen) {
+    Raster r(10, 10);
+    Canvas c(r);
+    c.MoveTo(1, 1);
+    c.LineTo(5, 1);
+    EXPECT_EQ(Count(r, kBlack), 4);
+    EXPECT_EQ(r.pixel(5, 1), kWhite);
+    c.LineTo(5, 4);  // continues from (5, 1), which it now draws
+    EXPECT_EQ(r.pixel(5, 1), kBlack);
+    EXPECT_EQ(r.pixel(5, 4), kWhite);
+    c.MoveTo(3, 3);
+    c.LineTo(3, 3);  // a zero-length line draws nothing
+    EXPECT_EQ(r.pixel(3, 3), kWhite);
+}
+
+TEST(Canvas, EllipseStaysInsideItsRectangleWithOutlineAndFill) {
+    Raster r(20, 20);
+    Canvas c(r);
+    c.penColor = kRed;
+    c.brushColor = kBlue;
+    c.Ellipse({2, 3, 13, 12});  // 11 x 9
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (x < 2 || x >= 13 || y < 3 || y >= 12) EXPECT_EQ(r.pixel(x, y), kWhite);
+    EXPECT_EQ(r.pixel(7, 3), kRed);   // touches the middle of each side
+    EXPECT_EQ(r.pixel(2, 7), kRed);
+    EXPECT_EQ(r.pixel(12, 7), kRed);
+    EXPECT_EQ(r.pixel(7, 11), kRed);
+    EXPECT_EQ(r.pixel(7, 7), kBlue);
+    EXPECT_EQ(r.pixel(2, 3), kWhite);  // corners stay outside
+    // Symmetric coverage.
+    for (int y = 3; y < 12; ++y)
+        for (int x = 2; x < 13; ++x) EXPECT_EQ(r.pixel(x, y), r.pixel(14 - x, y)) << x << "," << y;
+}
+
+TEST(Canvas, TinyEllipsesCoverTheirBox) {
+    struct Case { Rect box; int pixels; } cases[] = {
+        {{0, 0, 1, 1}, 1}, {{0, 0, 2, 2}, 4}, {{0, 0, 3, 1}, 3}, {{0, 0, 0, 5}, 0}};
+    for (const Case& k : cases) {
+        Raster r(5, 5);
+        Canvas c(r);
+        c.Ellipse(k.box);
+        EXPECT_EQ(Count(r, kBlack), k.pixels);
+    }
+}
+
+TEST(Canvas, PolygonFillsTheInteriorAndOutlinesTheEdges) {
+    Raster r(12, 12);
+    Canvas c(r);
+    c.penColor = kRed;
+    c.brushColor = kRed;
+    const Point square[] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+    c.Polygon(square);
+    EXPECT_EQ(Count(r, kRed), 49);  // 7 x 7: the outline closes the lower and right edges
+    EXPECT_EQ(r.pixel(1, 1), kWhite);
+    EXPECT_EQ(r.pixel(9, 9), kWhite);
+    Raster t(12, 12);
+    Canvas ct(t);
+    ct.brushColor = kBlue;
+    ct.penColor = kRed;
+    const Point triangle[] = {{1, 1}, {10, 1}, {1, 10}};
+    ct.Polygon(triangle);
+    EXPECT_EQ(t.pixel(3, 3), kBlue);
+    EXPECT_EQ(t.pixel(1, 5), kRed);
+    EXPECT_EQ(t.pixel(9, 9), kWhite);
+}
+
+TEST(Canvas, FloodFillStopsAtTheBorderAndNeverLoopsOnItsOwnColour) {
+    Raster r(10, 10);
+    Canvas c(r);
+    c.penColor = kRed;
+    c.brushClear = true;
+    c.Rectangle({2, 2, 8, 8});
+    c.brushClear = false;
+    c.brushColor = kBlue;
+    c.FloodFillBorder(4, 4, kRed);
+    EXPECT_EQ(Count(r, kBlue), 16);  // the 4 x 4 inside
+    c.brushColor = kWhite;           // same as the surface
+    c.FloodFillSurface(0, 0, kWhite);
+    EXPECT_EQ(Count(r, kBlue), 16);
+}
+
+TEST(Canvas, StretchDrawScalesThePictureOntoTheRectangle) {
+    Raster pic(2, 2);
+    pic.setPixel(1, 1, kRed);
+    Raster r(8, 8);
+    Canvas c(r);
+    c.StretchDraw({0, 0, 4, 4}, pic);
+    EXPECT_EQ(Count(r, kRed), 4);
+    EXPECT_EQ(r.pixel(3, 3), kRed);
+    EXPECT_EQ(r.pixel(1, 1), kWhite);
+}
+
+}  // namespace
+}  // namespace ink
