@@ -61,9 +61,10 @@ void Filter3x3Interior(Raster& raster, Rule rule) {
 
 void SharpenImage(Raster& raster) {
     Filter3x3Interior(raster, [](int sum9, int c) -> uint8_t {
-        int v = 5 * c - ((sum9 - c) >> 3);
-        if (v < 0) v = 0;
-        return v < 1024 ? static_cast<uint8_t>(v >> 2) : 255;
+        // 5c - (N shr 3), negatives as 0, then shr 2 or 255 from 1024 on: from 1024 on the
+        // shifted value is at least 256, so a cap at 255 says the same without a branch.
+        const int v = std::max(5 * c - ((sum9 - c) >> 3), 0);
+        return static_cast<uint8_t>(std::min(v >> 2, 255));
     });
 }
 

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "arithmetic.h"
 #include "effect_host.h"
 #include "progress.h"
@@ -30,6 +34,16 @@ void Rotate90(Raster& raster, int angle) {
 }
 
 namespace {
+
+// Round (half to even) of a value well inside the int range: the SSE2 conversion rounds by the
+// current mode, nearest-even, which is what Round does, without a library call per sample.
+inline int RoundSample(double v) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+    return Round(v);
+#endif
+}
 
 // Sine and cosine of -angle degrees, computed with extended precision and kept as doubles, so
 // that for example sin 30 degrees is exactly -0.5 and odd sizes come out right.
@@ -70,8 +84,8 @@ void Rotate(EffectHost& host, const Raster& sourceIn, Raster& dest, int angle, b
         uint8_t* out = dest.scanLine(r) + 3 * (dw - 1);
         for (int q = dw - 1; q >= 0; --q, out -= 3) {
             const int e = 2 * (q - offX) + 1;
-            const int g = Round(t.c * e - sa);
-            const int k = Round(t.s * e + ca);
+            const int g = RoundSample(t.c * e - sa);
+            const int k = RoundSample(t.s * e + ca);
             const int sx = w / 2 + (g - 1) / 2;
             const int sy = h / 2 + (k - 1) / 2;
             if (sx >= 0 && sx <= w - 1 && sy >= 0 && sy <= h - 1) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "U_graphics/arithmetic.h"
 #include "U_graphics/effect_host.h"
 #include "raster_fixtures.h"
 
@@ -54,6 +57,36 @@ TEST(RotateBitmap, DestinationSizes) {
         RotateBitmap(host, Raster(c.w, c.h, kBlack), dst, c.angle);
         EXPECT_EQ(dst.width(), std::max(c.expectW, 0));
         EXPECT_EQ(dst.height(), std::max(c.expectH, 0));
+    }
+}
+
+// The rule as written, pixel by pixel with Round; the routine must agree at every angle, ties
+// included (at 30 degrees s * A lands on halves).
+Raster RotatedByTheRule(const Raster& src, int angle) {
+    const long double theta = -angle * 3.14159265358979323846264338327950288L / 180.0L;
+    const double s = static_cast<double>(std::sin(theta)), c = static_cast<double>(std::cos(theta));
+    const int w = src.width(), h = src.height();
+    const int dw = std::abs(Round(h * s)) + std::abs(Round(w * c)) - 2;
+    const int dh = std::abs(Round(w * s)) + std::abs(Round(h * c)) - 2;
+    Raster out(dw, dh);
+    for (int r = 0; r < dh; ++r)
+        for (int q = 0; q < dw; ++q) {
+            const int a = 2 * (r - (dh - h) / 2 - h / 2) + 1;
+            const int e = 2 * (q - (dw - w) / 2 - w / 2) + 1;
+            const int sx = w / 2 + (Round(c * e - s * a) - 1) / 2;
+            const int sy = h / 2 + (Round(s * e + c * a) - 1) / 2;
+            out.setPixel(q, r, src.contains(sx, sy) ? src.pixel(sx, sy) : kWhite);
+        }
+    return out;
+}
+
+TEST(RotateBitmap, AgreesWithTheRuleAtEveryAngle) {
+    QuietHost host;
+    const Raster src = NoiseRaster(17, 12);
+    for (int angle : {30, -30, 40, -40, 45, 60, 90, 135, 180, 270, 333}) {
+        Raster dst;
+        RotateBitmap(host, src, dst, angle);
+        EXPECT_EQ(dst, RotatedByTheRule(src, angle)) << angle;
     }
 }
 
