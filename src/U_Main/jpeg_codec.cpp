@@ -48,7 +48,9 @@ Raster DecodeJpeg(const Bytes& data) {
     }
     CheckPictureSize(width, height);
 
-    Raster raster(width, height);
+    // setSize clears with one memset; the filling constructor walks every pixel.
+    Raster raster;
+    raster.setSize(width, height);
     auto decode = [&](int flags) {
         return tjDecompress2(handle.get(), data.data(), data.size(), raster.bits(), width,
                              static_cast<int>(raster.stride()), height, TJPF_BGR, flags);

@@ -105,7 +105,7 @@ Raster DecodePng(const Bytes& data) {
     const int passes = png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
 
-    raster = Raster(width, height);
+    raster.setSize(width, height);  // one memset, unlike the filling constructor
     if (!hasAlpha) {
         for (int pass = 0; pass < passes; ++pass)
             for (int y = 0; y < height; ++y) png_read_row(s.png, raster.scanLine(y), nullptr);

@@ -16,7 +16,8 @@ namespace {
 constexpr int kQtAllocationLimitMb = 2048;
 
 Raster FromQImage(const QImage& image) {
-    Raster raster(image.width(), image.height());
+    Raster raster;
+    raster.setSize(image.width(), image.height());  // one memset, unlike the filling constructor
     if (image.hasAlphaChannel()) {
         const QImage bgra = image.convertToFormat(QImage::Format_ARGB32);  // B, G, R, A in memory
         for (int y = 0; y < raster.height(); ++y)

@@ -1,0 +1,188 @@
+#include "U_Main/download.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+#include <map>
+
+#include "picture_test_support.h"
+
+namespace ink {
+namespace {
+
+Raster Chelsea() {
+    return DecodePng(ReadWholeFile(test::DataFile("chelsea.png")));
+}
+
+class FakeGetter : public HttpGetter {
+  public:
+    explicit FakeGetter(Bytes body) : body_(std::move(body)) {}
+    Bytes get(const std::string& url) override {
+        lastUrl = url;
+        return body_;
+    }
+    std::string lastUrl;
+
+  private:
+    Bytes body_;
+};
+
+TEST(DownloadImage, DetectsTheKindFromTheFirstBytes) {
+    const Raster photo = Chelsea();
+    struct Case {
+        const char* name;
+        Bytes body;
+    };
+    const Case cases[] = {
+        {"png", EncodePng(photo, 3)}, {"bmp", EncodeBmp(photo)}, {"jpeg", EncodeJpeg(photo, 92)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGetter getter(c.body);
+        const Raster raster = DownloadImage("http://example.test/a", std::nullopt, getter);
+        EXPECT_EQ(getter.lastUrl, "http://example.test/a");
+        EXPECT_EQ(raster.width(), 451);
+        EXPECT_EQ(raster.height(), 300);
+    }
+    FakeGetter gif(test::TinyGif());
+    EXPECT_EQ(DownloadImage("http://x.test/", std::nullopt, gif).pixel(0, 0), (Bgr{0, 0, 255}));
+}
+
+TEST(DownloadImage, AGivenKindIsTrustedAndUnknownBytesAreRejected) {
+    FakeGetter png(EncodePng(Raster(3, 3), 3));
+    EXPECT_THROW(DownloadImage("http://x.test/", PictureKind::Jpeg, png), PictureError);
+    EXPECT_EQ(DownloadImage("http://x.test/", PictureKind::Png, png).width(), 3);
+
+    FakeGetter page(Bytes{'<', 'h', 't', 'm', 'l', '>'});
+    try {
+        DownloadImage("http://x.test/", std::nullopt, page);
+        ADD_FAILURE() << "no error";
+    } catch (const PictureError& e) {
+        EXPECT_STREQ(e.what(), "Unrecognized file format!");
+    }
+}
+
+// A one-thread HTTP/1.0 responder on the loopback interface; the getter's event loop drives it.
+class LoopbackServer {
+  public:
+    using Route = std::function<QByteArray()>;  // a full response, or empty for silence
+
+    LoopbackServer() {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    }
+    void route(const QByteArray& path, Route response) { routes_[path] = std::move(response); }
+
+    static QByteArray Response(int status, const QByteArray& reason, const QByteArray& body,
+                               const QByteArray& headers = {}) {
+        return "HTTP/1.1 " + QByteArray::number(status) + " " + reason +
+               "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\n" + headers + "\r\n" + body;
+    }
+
+  private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+    void answer(QTcpSocket* socket) {
+        QByteArray& request = pending_[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n")) return;
+        const QByteArray path = request.split(' ').value(1);
+        pending_.erase(socket);
+        const auto found = routes_.find(path);
+        const QByteArray response =
+            found == routes_.end() ? Response(404, "Not Found", "") : found->second();
+        if (response.isEmpty()) return;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    std::map<QByteArray, Route> routes_;
+    std::map<QTcpSocket*, QByteArray> pending_;
+};
+
+class QtHttpGetterTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "core_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    }
+
+    static QByteArray AsQt(const Bytes& data) {
+        return QByteArray(reinterpret_cast<const char*>(data.data()),
+                          static_cast<int>(data.size()));
+    }
+
+    static std::string ErrorOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const PictureError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(QtHttpGetterTest, FetchesAndFollowsUpToFiveRedirects) {
+    LoopbackServer server;
+    const QByteArray gif = AsQt(test::TinyGif());
+    server.route("/gif", [&] { return LoopbackServer::Response(200, "OK", gif); });
+    for (int hop = 1; hop <= 6; ++hop) {
+        const QByteArray next = hop == 1 ? "/gif" : "/hop" + QByteArray::number(hop - 1);
+        server.route("/hop" + QByteArray::number(hop), [next] {
+            return LoopbackServer::Response(302, "Found", "", "Location: " + next + "\r\n");
+        });
+    }
+    QtHttpGetter getter;
+    EXPECT_EQ(getter.get(server.url("/gif")), test::TinyGif());
+    EXPECT_EQ(DownloadImage(server.url("/hop5"), std::nullopt, getter).pixel(1, 1), kWhite);
+    EXPECT_NE(ErrorOf([&] { getter.get(server.url("/hop6")); }).find("redirect"),
+              std::string::npos);
+}
+
+TEST_F(QtHttpGetterTest, FailuresBecomeClearErrors) {
+    LoopbackServer server;
+    server.route("/big", [] { return LoopbackServer::Response(200, "OK", QByteArray(5000, 'x')); });
+    server.route("/silent", [] { return QByteArray(); });
+    server.route("/broken",
+                 [] { return LoopbackServer::Response(500, "Internal Server Error", "oops"); });
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const std::string refused = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
+    closed.close();
+
+    QtHttpGetter getter(HttpLimits{300, 5, 1000});
+    struct Case {
+        std::string url, message;
+    };
+    const Case cases[] = {
+        {server.url("/missing"), "HTTP 404 Not Found"},
+        {server.url("/broken"), "HTTP 500 Internal Server Error"},
+        {server.url("/big"), "larger than 1000 bytes"},
+        {server.url("/silent"), "did not answer within 300 ms"},
+        {refused, "Cannot fetch the picture"},
+        {"file:///etc/passwd", "Not a web address"},
+        {"not a url", "Not a web address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const std::string error = ErrorOf([&] { getter.get(c.url); });
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace ink
