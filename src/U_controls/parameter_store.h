@@ -67,6 +67,8 @@ class ParameterStore {
     std::array<std::string, kSliderCount> ValueLabels{};
 
     FinishingOptions finishing;
+    // The custom brush buttons of styles 15 and 20: paint with the user's brush picture.
+    bool customBrush = false;
 
     // The style list: the selected row (-1 = none) and whether the merge row may be chosen.
     int selectedRow() const { return selectedRow_; }
