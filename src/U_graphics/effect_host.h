@@ -41,8 +41,10 @@ public:
     virtual void setWaitCursor(bool on) {}
 };
 
-// A host with no window: hidden parameters window, nothing pumped, flags kept in members.
-class QuietHost : public EffectHost {
+// A host with no window: nothing shown, nothing pumped, flags kept in members. Base is EffectHost
+// or an extension of it whose further members the derived class answers.
+template <class Base>
+class QuietEffectHost : public Base {
 public:
     bool parametersWindowVisible() const override { return previewMode; }
     void progressBegin() override {}
@@ -70,5 +72,7 @@ public:
     bool retouch = false;
     bool framing = false;
 };
+
+using QuietHost = QuietEffectHost<EffectHost>;
 
 }  // namespace ink
