@@ -19,10 +19,20 @@ void Family(InkLayer& layer, Rng& rng, int direction, int lines, float keep, flo
     // Direction vectors and the length after which a line meets itself on the torus.
     float ux, uy, period, nx, ny, span;
     switch (direction) {
-        case 0: ux = 1, uy = 0, period = kTw, nx = 0, ny = 1, span = kTh; break;
-        case 1: ux = 0, uy = 1, period = kTh, nx = 1, ny = 0, span = kTw; break;
-        case 2: ux = 0.70711f, uy = 0.70711f, period = 200 * 1.41421f, nx = -0.70711f, ny = 0.70711f, span = 70.711f; break;
-        default: ux = 0.70711f, uy = -0.70711f, period = 200 * 1.41421f, nx = 0.70711f, ny = 0.70711f, span = 70.711f; break;
+        case 0:
+            ux = 1, uy = 0, period = kTw, nx = 0, ny = 1, span = kTh;
+            break;
+        case 1:
+            ux = 0, uy = 1, period = kTh, nx = 1, ny = 0, span = kTw;
+            break;
+        case 2:
+            ux = 0.70711f, uy = 0.70711f, period = 200 * 1.41421f, nx = -0.70711f, ny = 0.70711f,
+            span = 70.711f;
+            break;
+        default:
+            ux = 0.70711f, uy = -0.70711f, period = 200 * 1.41421f, nx = 0.70711f, ny = 0.70711f,
+            span = 70.711f;
+            break;
     }
     const float spacing = span / lines;
     for (int i = 0; i < lines; ++i) {
@@ -44,7 +54,8 @@ void Family(InkLayer& layer, Rng& rng, int direction, int lines, float keep, flo
                     const float wob = amp * std::sin(ph + 2 * kPi * waves * s / period);
                     const float end = std::fmin(float(k), float(n - k));
                     // Pen pressed at the start, lifting at the end.
-                    const float swell = (k < 2 ? 1.15f : 1.f) * (end < 1.5f && k > n / 2 ? 0.7f : 1.f);
+                    const float swell =
+                        (k < 2 ? 1.15f : 1.f) * (end < 1.5f && k > n / 2 ? 0.7f : 1.f);
                     pts.push_back({ox + ux * s + nx * wob, oy + uy * s + ny * wob, w0 * swell,
                                    0.93f + 0.07f * float(rng.uniform())});
                 }
@@ -62,7 +73,9 @@ void Dots(InkLayer& layer, Rng& rng, int count) {
             layer.dab(x, y, float(rng.range(0.5, 0.9)), 0.9f, 0.8f);
         } else {  // a short tick
             const float a = -0.8f + float(rng.range(-0.2, 0.2)), l = float(rng.range(2, 5));
-            layer.stroke({{x, y, 1.0f, 0.9f}, {x + std::cos(a) * l, y + std::sin(a) * l, 0.8f, 0.85f}}, nullptr, 0.f, 0.8f);
+            layer.stroke(
+                {{x, y, 1.0f, 0.9f}, {x + std::cos(a) * l, y + std::sin(a) * l, 0.8f, 0.85f}},
+                nullptr, 0.f, 0.8f);
         }
     }
 }
@@ -70,10 +83,15 @@ void Dots(InkLayer& layer, Rng& rng, int count) {
 ink::Raster InkTiles() {
     ink::Raster r(3 * kTw, 3 * kTh);
     // Per tile: line counts of the 45, -45, horizontal and vertical families, kept share, dots.
-    struct Tone { int d1, d2, h, v; float keep; int dots; };
-    const Tone tones[9] = {{20, 18, 40, 22, 1.f, 0}, {18, 16, 30, 0, 0.97f, 0}, {16, 14, 0, 0, 0.95f, 0},
-                           {14, 9, 0, 0, 0.9f, 0},   {14, 0, 0, 0, 0.92f, 0},   {10, 0, 0, 0, 0.85f, 0},
-                           {7, 0, 0, 0, 0.7f, 20},   {4, 0, 0, 0, 0.45f, 30},   {0, 0, 0, 0, 0.f, 22}};
+    struct Tone {
+        int d1, d2, h, v;
+        float keep;
+        int dots;
+    };
+    const Tone tones[9] = {
+        {20, 18, 40, 22, 1.f, 0}, {18, 16, 30, 0, 0.97f, 0}, {16, 14, 0, 0, 0.95f, 0},
+        {14, 9, 0, 0, 0.9f, 0},   {14, 0, 0, 0, 0.92f, 0},   {10, 0, 0, 0, 0.85f, 0},
+        {7, 0, 0, 0, 0.7f, 20},   {4, 0, 0, 0, 0.45f, 30},   {0, 0, 0, 0, 0.f, 22}};
     for (int t = 0; t < 9; ++t) {
         Rng rng(5100 + t);
         InkLayer layer(kTw, kTh, true);
@@ -88,7 +106,8 @@ ink::Raster InkTiles() {
             for (int x = 0; x < kTw; ++x) {
                 // Ink is a warm near-black; the paper stays white.
                 const float k = layer.ink.at(x, y);
-                r.setPixel(ox + x, oy + y, {ToByte(255 - 237 * k), ToByte(255 - 235 * k), ToByte(255 - 231 * k)});
+                r.setPixel(ox + x, oy + y,
+                           {ToByte(255 - 237 * k), ToByte(255 - 235 * k), ToByte(255 - 231 * k)});
             }
     }
     return r;
@@ -96,6 +115,8 @@ ink::Raster InkTiles() {
 
 }  // namespace
 
-std::vector<Picture> InkPictures() { return {{"ink_tone_tiles", InkTiles()}}; }
+std::vector<Picture> InkPictures() {
+    return {{"ink_tone_tiles", InkTiles()}};
+}
 
 }  // namespace art

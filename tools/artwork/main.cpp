@@ -1,9 +1,10 @@
-// artwork_generator OUTDIR [--sheet FILE]: draws every picture into OUTDIR (PNG, level 9) and the
-// icons as SVG, and the contact sheet. The same run always writes the same bytes.
+// artwork_generator OUTDIR [--sheet FILE]: draws every picture into OUTDIR as PNG (level 9) and
+// the icons as SVG, and optionally the contact sheet. The same build always writes the same
+// bytes; the start-up photograph is read from the source tree's assets (it is not drawn).
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "U_Main/picture_files.h"
@@ -11,32 +12,49 @@
 
 namespace {
 
-void WritePicture(const std::filesystem::path& dir, const art::Picture& p) {
-    ink::WriteFileAtomically((dir / (p.name + ".png")).string(), ink::EncodePng(p.raster, 9));
+void Write(const std::filesystem::path& path, const ink::Raster& raster) {
+    ink::WriteFileAtomically(path.string(), ink::EncodePng(raster, 9));
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    ink::WriteFileAtomically(path.string(), ink::Bytes(text.begin(), text.end()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: artwork_generator OUTDIR [FAMILY]\n");
+    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--sheet") == 0)) {
+        std::fprintf(stderr, "usage: artwork_generator OUTDIR [--sheet CONTACT_SHEET.png]\n");
         return 2;
     }
-    const std::filesystem::path dir = argv[1];
-    const std::string only = argc > 2 ? argv[2] : "";
-    std::filesystem::create_directories(dir);
-    std::vector<art::Picture> all;
-    auto add = [&](const char* family, std::vector<art::Picture> (*make)()) {
-        if (!only.empty() && only != family) return;
-        for (auto& p : make()) {
-            WritePicture(dir, p);
-            std::printf("%-28s %5d x %d\n", p.name.c_str(), p.raster.width(), p.raster.height());
-            all.push_back(std::move(p));
-        }
-    };
-    add("pencil", art::PencilPictures);
-    add("ink", art::InkPictures);
-    add("paper", art::PaperPictures);
-    add("brushes", art::BrushPictures);
+    try {
+        const std::filesystem::path dir = argv[1];
+        std::filesystem::create_directories(dir);
+        const ink::Raster photo =
+            ink::DecodePng(ink::ReadWholeFile(INK_ASSETS_DIR "/startup_picture.png"));
+
+        std::vector<art::Picture> all;
+        auto add = [&](std::vector<art::Picture> pictures) {
+            for (auto& p : pictures) {
+                Write(dir / (p.name + ".png"), p.raster);
+                std::printf("%-24s %5d x %d\n", p.name.c_str(), p.raster.width(),
+                            p.raster.height());
+                all.push_back(std::move(p));
+            }
+        };
+        add(art::PencilPictures());
+        add(art::InkPictures());
+        add(art::PaperPictures());
+        add(art::BrushPictures());
+        add(art::FramePictures());
+        const ink::Raster& toneTiles = all[4].raster;
+        add(art::InterfacePictures(toneTiles, photo));
+        for (const art::VectorIcon& icon : art::InterfaceIcons())
+            WriteText(dir / (icon.name + ".svg"), icon.svg);
+        if (argc == 4) Write(argv[3], art::ContactSheet(all));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artwork_generator: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

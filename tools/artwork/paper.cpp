@@ -20,7 +20,9 @@ float Fbm2(int x, int y, int w, int h, int cx, int cy, int oct, float gain, uint
 }
 
 // Thread profile across a thread: 1 in the middle, 0 at the edges.
-float Thread(float f) { return std::sin(Clamp01(f) * kPi); }
+float Thread(float f) {
+    return std::sin(Clamp01(f) * kPi);
+}
 
 Field Weave(int n, float gap, float irregular, uint32_t seed) {
     // n threads per tile each way, over-under; irregular widens/narrows threads (slubs).
@@ -51,7 +53,8 @@ Field Fibres(uint32_t seed, int count, float strength) {
     InkLayer layer(kT, kT, true);
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
-        float x = float(rng.range(0, kT)), y = float(rng.range(0, kT)), a = float(rng.range(0, 2 * kPi));
+        float x = float(rng.range(0, kT)), y = float(rng.range(0, kT)),
+              a = float(rng.range(0, 2 * kPi));
         std::vector<StrokePoint> pts;
         const int n = 4 + rng.below(8);
         for (int k = 0; k < n; ++k) {
@@ -71,8 +74,8 @@ Field Combine(const Field& a, float ka, const Field& b, float kb) {
 }
 
 // Lit relief plus albedo, normalised to mean 128 and the given spread; written into the sheet.
-void PutTexture(ink::Raster& sheet, int index, const Field& height, float strength, const Field* albedo,
-                float albedoWeight, float spread) {
+void PutTexture(ink::Raster& sheet, int index, const Field& height, float strength,
+                const Field* albedo, float albedoWeight, float spread) {
     Field lit = Relief(height, strength, true);
     if (albedo)
         for (size_t i = 0; i < lit.v.size(); ++i) lit.v[i] += albedoWeight * albedo->v[i];
@@ -85,7 +88,9 @@ void PutTexture(ink::Raster& sheet, int index, const Field& height, float streng
     ShiftMean(sheet, {ox, oy, ox + kT, oy + kT}, 128.0);
 }
 
-Field Tiled(float cells, int oct, float gain, uint32_t seed) { return NoiseField(kT, kT, cells, oct, gain, seed, true); }
+Field Tiled(float cells, int oct, float gain, uint32_t seed) {
+    return NoiseField(kT, kT, cells, oct, gain, seed, true);
+}
 
 ink::Raster PaperTextures() {
     ink::Raster sheet(5 * kT, 2 * kT);
@@ -98,21 +103,26 @@ ink::Raster PaperTextures() {
                 float f1, f2;
                 uint32_t id;
                 Worley(x * 16.f / kT, y * 16.f / kT, 16, 16, 77, f1, f2, id);
-                h.at(x, y) = 0.9f * (1.f - Smooth(0.f, 0.8f, f1)) + 0.45f * Fbm2(x, y, kT, kT, 8, 8, 4, 0.5f, 78);
+                h.at(x, y) = 0.9f * (1.f - Smooth(0.f, 0.8f, f1)) +
+                             0.45f * Fbm2(x, y, kT, kT, 8, 8, 4, 0.5f, 78);
             }
         Field fib = Fibres(79, 500, 0.5f);
-        PutTexture(sheet, 0, Combine(Combine(h, 6.f, fib, -1.5f), 1.f, grain, 1.2f), 1.f, &grain, 0.1f, 17.f);
+        PutTexture(sheet, 0, Combine(Combine(h, 6.f, fib, -1.5f), 1.f, grain, 1.2f), 1.f, &grain,
+                   0.1f, 17.f);
     }
     {  // 1 canvas: regular plain weave
-        Field h = Weave(32, 0.16f, 0.15f, 81);
+        Field h = Weave(32, 0.12f, 0.3f, 81);
         PutTexture(sheet, 1, Combine(h, 2.2f, grain, 0.8f), 1.f, &grain, 0.15f, 22.f);
     }
     {  // 2 linen: fine irregular weave with slubs
         Field h = Weave(52, 0.1f, 0.45f, 83);
         Field slub(kT, kT);
         for (int y = 0; y < kT; ++y)
-            for (int x = 0; x < kT; ++x) slub.at(x, y) = Fbm2(x, y, kT, kT, 4, 64, 2, 0.5f, 84) + Fbm2(x, y, kT, kT, 64, 4, 2, 0.5f, 85);
-        PutTexture(sheet, 2, Combine(Combine(h, 1.6f, slub, 0.6f), 1.f, grain, 0.5f), 1.f, &slub, 0.05f, 19.f);
+            for (int x = 0; x < kT; ++x)
+                slub.at(x, y) =
+                    Fbm2(x, y, kT, kT, 4, 64, 2, 0.5f, 84) + Fbm2(x, y, kT, kT, 64, 4, 2, 0.5f, 85);
+        PutTexture(sheet, 2, Combine(Combine(h, 1.6f, slub, 0.6f), 1.f, grain, 0.5f), 1.f, &slub,
+                   0.05f, 19.f);
     }
     {  // 3 cracked paint: plates with raised rims and deep cracks
         Field h(kT, kT), alb(kT, kT);
@@ -155,7 +165,8 @@ ink::Raster PaperTextures() {
                 uint32_t id;
                 Worley(x * 10.f / kT, y * 10.f / kT, 10, 10, 100, a1, a2, id);
                 Worley(x * 24.f / kT, y * 24.f / kT, 24, 24, 101, b1, b2, id);
-                h.at(x, y) = 1.f - a1 * a1 + 0.5f * (1.f - b1) + 0.3f * Fbm2(x, y, kT, kT, 8, 8, 3, 0.5f, 102);
+                h.at(x, y) = 1.f - a1 * a1 + 0.5f * (1.f - b1) +
+                             0.3f * Fbm2(x, y, kT, kT, 8, 8, 3, 0.5f, 102);
             }
         PutTexture(sheet, 5, Combine(h, 7.f, grain, 0.6f), 1.f, nullptr, 0.f, 17.f);
     }
@@ -163,8 +174,10 @@ ink::Raster PaperTextures() {
         Field h = Weave(16, 0.28f, 0.35f, 104);
         Field fib = Fibres(105, 300, 0.8f);
         Field alb(kT, kT);
-        for (size_t i = 0; i < h.v.size(); ++i) alb.v[i] = -0.5f * (1.f - Smooth(0.f, 0.15f, h.v[i]));
-        PutTexture(sheet, 6, Combine(Combine(h, 3.f, fib, 0.6f), 1.f, grain, 0.7f), 1.f, &alb, 0.6f, 24.f);
+        for (size_t i = 0; i < h.v.size(); ++i)
+            alb.v[i] = -0.5f * (1.f - Smooth(0.f, 0.15f, h.v[i]));
+        PutTexture(sheet, 6, Combine(Combine(h, 3.f, fib, 0.6f), 1.f, grain, 0.7f), 1.f, &alb, 0.6f,
+                   24.f);
     }
     {  // 7 crumpled paper: sharp creases from ridged noise
         Field h(kT, kT);
@@ -173,7 +186,8 @@ ink::Raster PaperTextures() {
                 float s = 0, amp = 1;
                 for (int o = 0; o < 4; ++o) {
                     const int c = 3 << o;
-                    s += amp * (1.f - std::fabs(Perlin(x * float(c) / kT, y * float(c) / kT, c, c, 110 + o)));
+                    s += amp * (1.f - std::fabs(Perlin(x * float(c) / kT, y * float(c) / kT, c, c,
+                                                       110 + o)));
                     amp *= 0.5f;
                 }
                 h.at(x, y) = s;
@@ -186,8 +200,11 @@ ink::Raster PaperTextures() {
             for (int x = 0; x < kT; ++x) {
                 const float wav = 0.6f * Fbm2(x, y, kT, kT, 4, 4, 2, 0.5f, 120);
                 const float laid = std::sin(2 * kPi * (y * 64.f / kT + wav));
-                const float chain = 1.f - Smooth(0.f, 3.f, std::fabs(std::fmod(float(x) + 2.f * wav + kT, 64.f) - 32.f));
-                h.at(x, y) = 0.5f * laid - 0.8f * chain + 0.5f * Fbm2(x, y, kT, kT, 16, 16, 3, 0.5f, 121);
+                const float chain =
+                    1.f -
+                    Smooth(0.f, 3.f, std::fabs(std::fmod(float(x) + 2.f * wav + kT, 64.f) - 32.f));
+                h.at(x, y) =
+                    0.5f * laid - 0.8f * chain + 0.5f * Fbm2(x, y, kT, kT, 16, 16, 3, 0.5f, 121);
             }
         PutTexture(sheet, 8, Combine(h, 2.f, grain, 0.9f), 1.f, &grain, 0.1f, 16.f);
     }
@@ -196,7 +213,8 @@ ink::Raster PaperTextures() {
         for (int y = 0; y < kT; ++y)
             for (int x = 0; x < kT; ++x) {
                 const float n = Fbm2(x, y, kT, kT, 5, 5, 5, 0.55f, 130);
-                const float plateau = Smooth(-0.05f, 0.05f, n) * 0.7f + Smooth(0.2f, 0.26f, n) * 0.5f;
+                const float plateau =
+                    Smooth(-0.05f, 0.05f, n) * 0.7f + Smooth(0.2f, 0.26f, n) * 0.5f;
                 h.at(x, y) = plateau + 0.25f * n + 0.15f * Fbm2(x, y, kT, kT, 32, 32, 2, 0.5f, 131);
             }
         PutTexture(sheet, 9, Combine(h, 9.f, grain, 0.5f), 1.f, nullptr, 0.f, 20.f);
@@ -215,7 +233,8 @@ ink::Raster OldPaper() {
     {
         InkLayer layer(w, h, false);
         for (int i = 0; i < 5000; ++i) {
-            float x = float(rng.range(0, w)), y = float(rng.range(0, h)), a = float(rng.range(0, 2 * kPi));
+            float x = float(rng.range(0, w)), y = float(rng.range(0, h)),
+                  a = float(rng.range(0, 2 * kPi));
             std::vector<StrokePoint> pts;
             for (int k = 0; k < 6; ++k) {
                 pts.push_back({x, y, 0.9f, 0.35f});
@@ -232,7 +251,8 @@ ink::Raster OldPaper() {
             // Mottled tone; the edges of the sheet a little darker, as old paper yellows there.
             const float ex = std::min(x, w - 1 - x) / 140.f, ey = std::min(y, h - 1 - y) / 140.f;
             const float edge = 1.f - Smooth(0.f, 1.f, std::min(ex, ey));
-            img.at(x, y) = 196.f + 22.f * base.at(x, y) + 10.f * (fine.at(x, y) - 0.5f) - 14.f * fib.at(x, y) - 22.f * edge;
+            img.at(x, y) = 196.f + 22.f * base.at(x, y) + 10.f * (fine.at(x, y) - 0.5f) -
+                           14.f * fib.at(x, y) - 22.f * edge;
         }
     // Foxing spots and water stains with darker tide lines.
     for (int s = 0; s < 70; ++s) {
@@ -245,7 +265,8 @@ ink::Raster OldPaper() {
         for (int y = std::max(0, int(cy) - R); y < std::min(h, int(cy) + R); ++y)
             for (int x = std::max(0, int(cx) - R); x < std::min(w, int(cx) + R); ++x) {
                 const float dx = (x - cx) / r, dy = (y - cy) / r;
-                const float d = std::sqrt(dx * dx + dy * dy) + 0.35f * Perlin(dx * 2.5f, dy * 2.5f, 1 << 20, 1 << 20, seed);
+                const float d = std::sqrt(dx * dx + dy * dy) +
+                                0.35f * Perlin(dx * 2.5f, dy * 2.5f, 1 << 20, 1 << 20, seed);
                 if (stain) {
                     const float inside = 1.f - Smooth(0.9f, 1.f, d);
                     const float rim = std::exp(-((d - 0.97f) * (d - 0.97f)) / 0.0015f);
@@ -259,8 +280,9 @@ ink::Raster OldPaper() {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float d1 = std::fabs(x - w * 0.52f - 0.02f * y), d2 = std::fabs(y - h * 0.48f);
-            img.at(x, y) += 7.f * (std::exp(-d1 * d1 / 8.f) - 0.6f * std::exp(-(d1 - 3) * (d1 - 3) / 6.f)) +
-                            6.f * (std::exp(-d2 * d2 / 8.f) - 0.6f * std::exp(-(d2 + 3) * (d2 + 3) / 6.f));
+            img.at(x, y) +=
+                7.f * (std::exp(-d1 * d1 / 8.f) - 0.6f * std::exp(-(d1 - 3) * (d1 - 3) / 6.f)) +
+                6.f * (std::exp(-d2 * d2 / 8.f) - 0.6f * std::exp(-(d2 + 3) * (d2 + 3) / 6.f));
         }
     return ToGrey(img, 1.f);
 }
@@ -282,7 +304,8 @@ ink::Raster WatercolourSurface() {
     Field lit = Relief(hf, 1.f, true);
     // Pigment settles in the hollows: a faint large-scale bloom too.
     Field bloom = NoiseField(w, h, 5, 3, 0.5f, 204, true);
-    for (size_t i = 0; i < lit.v.size(); ++i) lit.v[i] = 190.f + 95.f * (lit.v[i] - 0.63f) + 10.f * bloom.v[i];
+    for (size_t i = 0; i < lit.v.size(); ++i)
+        lit.v[i] = 190.f + 95.f * (lit.v[i] - 0.63f) + 10.f * bloom.v[i];
     return ToGrey(lit, 1.f);
 }
 
@@ -304,15 +327,16 @@ ink::Raster ImpastoSurface() {
         for (int y = int(cy) - R; y <= int(cy) + R; ++y)
             for (int x = int(cx) - R; x <= int(cx) + R; ++x) {
                 const float dx = x - cx, dy = y - cy;
-                const float u = (dx * ca + dy * sa) / len + 0.5f;  // 0..1 along
+                const float u = (dx * ca + dy * sa) / len + 0.5f;     // 0..1 along
                 const float v = (-dx * sa + dy * ca) / (wid * 0.5f);  // -1..1 across
                 if (u < 0 || u > 1 || std::fabs(v) > 1.15f) continue;
-                const float body = (1.f - Smooth(0.75f, 1.1f, std::fabs(v))) * Smooth(0.f, 0.08f, u) *
-                                   (1.f - Smooth(0.8f, 1.f, u));
+                const float body = (1.f - Smooth(0.75f, 1.1f, std::fabs(v))) *
+                                   Smooth(0.f, 0.08f, u) * (1.f - Smooth(0.8f, 1.f, u));
                 if (body <= 0) continue;
                 // Bristle ridges along the stroke, paint pushed into a rim at the sides and end.
                 float ridge = 0;
-                for (int b = 0; b < 3; ++b) ridge += std::sin(v * (bristles + 3 * b) + phase[b] + 0.3f * u);
+                for (int b = 0; b < 3; ++b)
+                    ridge += std::sin(v * (bristles + 3 * b) + phase[b] + 0.3f * u);
                 const float rim = std::exp(-(std::fabs(v) - 0.9f) * (std::fabs(v) - 0.9f) / 0.02f) +
                                   0.8f * std::exp(-(u - 0.93f) * (u - 0.93f) / 0.002f);
                 const float thick = load * (1.2f - 0.7f * u);

@@ -25,7 +25,10 @@ float FitPower(const std::vector<float>& light, double target) {
     double lo = std::log(1e-3), hi = std::log(3000.0);
     for (int i = 0; i < 60; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (meanFor(std::exp(mid)) > target) lo = mid; else hi = mid;
+        if (meanFor(std::exp(mid)) > target)
+            lo = mid;
+        else
+            hi = mid;
     }
     return float(std::exp(0.5 * (lo + hi)));
 }
@@ -44,8 +47,8 @@ void Hatch(InkLayer& layer, Rng& rng, const Field& grain, int w, int h, float an
         if (weight) p *= weight(cx, cy);
         if (p <= 0.01f) continue;
         (void)c, (void)s;
-        layer.stroke(PencilLine(rng, cx - dx, cy - dy, cx + dx, cy + dy, width * float(rng.range(0.8, 1.25)), p,
-                                0.02f, 0.25f),
+        layer.stroke(PencilLine(rng, cx - dx, cy - dy, cx + dx, cy + dy,
+                                width * float(rng.range(0.8, 1.25)), p, 0.02f, 0.25f),
                      &grain, 0.6f);
     }
 }
@@ -62,9 +65,10 @@ ink::Raster GradientStrip() {
             for (float x = -40; x < w; x += float(rng.range(60, 160))) {
                 const float len = float(rng.range(90, 220));
                 const float slope = float(rng.range(-0.05, 0.05));
-                layer.stroke(PencilLine(rng, x, y, x + len, y + slope * len, float(rng.range(1.3, 2.2)),
-                                        float(rng.range(0.25, 0.6)) * (band == 0 ? 1.f : 0.6f), 0.01f, 0.2f),
-                             &grain, 0.6f);
+                layer.stroke(
+                    PencilLine(rng, x, y, x + len, y + slope * len, float(rng.range(1.3, 2.2)),
+                               float(rng.range(0.25, 0.6)) * (band == 0 ? 1.f : 0.6f), 0.01f, 0.2f),
+                    &grain, 0.6f);
             }
     // Cross-hatching joins in the darker half.
     Hatch(layer, rng, grain, w, h, -0.6f, 900, 25, 70, 1.6f, 0.3f, 0.8f,
@@ -116,9 +120,11 @@ ink::Raster Scribble() {
             for (int k = 0; k < 12; ++k) {
                 const float u = k / 12.f;
                 const float bow = 6.f * std::sin(u * kPi);
-                dense.push_back({Mix(pts[i].x, pts[i + 1].x, u) + bow * 0.3f, Mix(pts[i].y, pts[i + 1].y, u) + bow * 0.3f,
+                dense.push_back({Mix(pts[i].x, pts[i + 1].x, u) + bow * 0.3f,
+                                 Mix(pts[i].y, pts[i + 1].y, u) + bow * 0.3f,
                                  Mix(pts[i].width, pts[i + 1].width, u),
-                                 Mix(pts[i].pressure, pts[i + 1].pressure, u) * (0.8f + 0.2f * std::sin(u * kPi))});
+                                 Mix(pts[i].pressure, pts[i + 1].pressure, u) *
+                                     (0.8f + 0.2f * std::sin(u * kPi))});
             }
         layer.stroke(dense, &grain, 0.6f);
     }
@@ -165,8 +171,12 @@ ink::Raster ToneTiles() {
         const float dark = 1.f - k / 9.f;  // 1 for tile 0
         // Main diagonal hatching, then a crossing direction and a third for the darkest.
         Hatch(layer, rng, grain, tw, th, -0.75f, int(420 + 1500 * dark), 40, 130, 2.0f, 0.2f, 0.6f);
-        if (k < 7) Hatch(layer, rng, grain, tw, th, 0.8f, int(1400 * dark * dark + 80), 30, 110, 1.9f, 0.2f, 0.55f);
-        if (k < 4) Hatch(layer, rng, grain, tw, th, -0.1f, int(1000 * dark * dark), 30, 90, 1.8f, 0.2f, 0.5f);
+        if (k < 7)
+            Hatch(layer, rng, grain, tw, th, 0.8f, int(1400 * dark * dark + 80), 30, 110, 1.9f,
+                  0.2f, 0.55f);
+        if (k < 4)
+            Hatch(layer, rng, grain, tw, th, -0.1f, int(1000 * dark * dark), 30, 90, 1.8f, 0.2f,
+                  0.5f);
         std::vector<float> light(size_t(tw) * th);
         for (size_t i = 0; i < light.size(); ++i)
             light[i] = 1.f - std::clamp(0.03f + 0.97f * layer.ink.v[i], 0.f, 0.985f);

@@ -14,12 +14,13 @@ struct Picture {
     ink::Raster raster;
 };
 
-std::vector<Picture> PencilPictures();   // strip, scribble, two strokes, tone tiles
-std::vector<Picture> InkPictures();      // ink tone tiles
-std::vector<Picture> PaperPictures();    // ten textures, old paper, watercolour and impasto
-std::vector<Picture> BrushPictures();    // brush sheet, brush shape
-std::vector<Picture> FramePictures();    // fourteen frames
-std::vector<Picture> InterfacePictures(const ink::Raster& toneTiles);  // backgrounds, splash, ...
+std::vector<Picture> PencilPictures();  // strip, scribble, two strokes, tone tiles
+std::vector<Picture> InkPictures();     // ink tone tiles
+std::vector<Picture> PaperPictures();   // ten textures, old paper, watercolour and impasto
+std::vector<Picture> BrushPictures();   // brush sheet, brush shape
+std::vector<Picture> FramePictures();   // fourteen frames
+// Backgrounds, splash (made from the start-up photo), logo, donate pictures, waiting animation.
+std::vector<Picture> InterfacePictures(const ink::Raster& toneTiles, const ink::Raster& photo);
 
 struct VectorIcon {
     std::string name;  // file name without .svg

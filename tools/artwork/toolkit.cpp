@@ -38,16 +38,17 @@ int Mod(int a, int m) {
 float Grad(int ix, int iy, int px, int py, uint32_t seed, float dx, float dy) {
     const uint32_t h = Hash(Mod(ix, px), Mod(iy, py), seed);
     // 16 directions around the circle, precomputed to avoid libm differences.
-    static const float kDir[16][2] = {{1, 0},          {0.92388f, 0.38268f}, {0.70711f, 0.70711f},
-                                      {0.38268f, 0.92388f}, {0, 1},      {-0.38268f, 0.92388f},
-                                      {-0.70711f, 0.70711f}, {-0.92388f, 0.38268f}, {-1, 0},
-                                      {-0.92388f, -0.38268f}, {-0.70711f, -0.70711f},
-                                      {-0.38268f, -0.92388f}, {0, -1},  {0.38268f, -0.92388f},
-                                      {0.70711f, -0.70711f},  {0.92388f, -0.38268f}};
+    static const float kDir[16][2] = {
+        {1, 0},  {0.92388f, 0.38268f},   {0.70711f, 0.70711f},   {0.38268f, 0.92388f},
+        {0, 1},  {-0.38268f, 0.92388f},  {-0.70711f, 0.70711f},  {-0.92388f, 0.38268f},
+        {-1, 0}, {-0.92388f, -0.38268f}, {-0.70711f, -0.70711f}, {-0.38268f, -0.92388f},
+        {0, -1}, {0.38268f, -0.92388f},  {0.70711f, -0.70711f},  {0.92388f, -0.38268f}};
     const float* g = kDir[h & 15];
     return g[0] * dx + g[1] * dy;
 }
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 }  // namespace
 
 float Perlin(float x, float y, int px, int py, uint32_t seed) {
@@ -139,7 +140,11 @@ Field PaperGrain(int w, int h, uint32_t seed, bool tile) {
 }
 
 InkLayer::InkLayer(int w, int h, bool tile)
-    : ink(w, h), tile_(tile), lastId_(size_t(w) * h, -1), base_(size_t(w) * h), max_(size_t(w) * h) {}
+    : ink(w, h),
+      tile_(tile),
+      lastId_(size_t(w) * h, -1),
+      base_(size_t(w) * h),
+      max_(size_t(w) * h) {}
 
 void InkLayer::deposit(int x, int y, float d) {
     if (tile_) {
@@ -167,8 +172,10 @@ void InkLayer::stroke(const std::vector<StrokePoint>& pts, const Field* grain, f
         const StrokePoint& a = pts[s];
         const StrokePoint& b = pts[s + 1];
         const float r = std::max(a.width, b.width) * 0.5f + edgeSoftness + 1.f;
-        const int x0 = int(std::floor(std::min(a.x, b.x) - r)), x1 = int(std::ceil(std::max(a.x, b.x) + r));
-        const int y0 = int(std::floor(std::min(a.y, b.y) - r)), y1 = int(std::ceil(std::max(a.y, b.y) + r));
+        const int x0 = int(std::floor(std::min(a.x, b.x) - r)),
+                  x1 = int(std::ceil(std::max(a.x, b.x) + r));
+        const int y0 = int(std::floor(std::min(a.y, b.y) - r)),
+                  y1 = int(std::ceil(std::max(a.y, b.y) + r));
         const float vx = b.x - a.x, vy = b.y - a.y;
         const float len2 = vx * vx + vy * vy;
         for (int y = y0; y <= y1; ++y)
@@ -185,7 +192,8 @@ void InkLayer::stroke(const std::vector<StrokePoint>& pts, const Field* grain, f
                 if (grain) {
                     const float g = grain->wrap(x, y);
                     // Graphite catches the tooth: light pressure marks only the peaks.
-                    p *= Clamp01((1.f - grainAmount) + grainAmount * Smooth(0.75f - p * 0.75f, 1.05f - p * 0.5f, g));
+                    p *= Clamp01((1.f - grainAmount) +
+                                 grainAmount * Smooth(0.75f - p * 0.75f, 1.05f - p * 0.5f, g));
                 }
                 deposit(x, y, Clamp01(p));
             }
@@ -218,7 +226,8 @@ std::vector<StrokePoint> PencilLine(Rng& rng, float x0, float y0, float x1, floa
     for (int i = 0; i <= n; ++i) {
         const float t = float(i) / n;
         const float off = b * 4.f * t * (1 - t) + wob * std::sin(ph + fr * 6.283f * t);
-        const float tp = taper > 0 ? Smooth(0.f, taper, t) * Smooth(0.f, taper * 0.7f, 1.f - t) : 1.f;
+        const float tp =
+            taper > 0 ? Smooth(0.f, taper, t) * Smooth(0.f, taper * 0.7f, 1.f - t) : 1.f;
         const float pv = 1.f + 0.18f * std::sin(ph * 1.7f + 2.3f * fr * t * 6.283f);
         pts.push_back({x0 + dx * t + nx * off, y0 + dy * t + ny * off, width * (0.55f + 0.45f * tp),
                        Clamp01(pressure * tp * pv)});
@@ -302,7 +311,9 @@ const Glyph kGlyphs[] = {
     {'i', .22f, "M .08 .42 L .08 1 | M .08 .17 L .09 .2"},
     {'k', .52f, "M .05 0 L .05 1 | M .42 .4 L .06 .72 L .45 1"},
     {'l', .22f, "M .06 0 L .06 1"},
-    {'m', .82f, "M .05 .4 L .05 1 | M .05 .62 A .22 .62 .17 .22 180 360 L .39 1 | M .39 .62 A .56 .62 .17 .22 180 360 L .73 1"},
+    {'m', .82f,
+     "M .05 .4 L .05 1 | M .05 .62 A .22 .62 .17 .22 180 360 L .39 1 | M .39 .62 A .56 .62 .17 .22 "
+     "180 360 L .73 1"},
     {'n', .58f, "M .05 .4 L .05 1 | M .05 .65 A .27 .65 .22 .25 180 360 L .49 1"},
     {'o', .58f, "A .27 .7 .25 .3 0 360"},
     {'p', .6f, "M .05 .4 L .05 1.35 | A .28 .7 .23 .3 0 360"},
@@ -377,7 +388,8 @@ void Letter(InkLayer& layer, Rng& rng, const char* text, float x, float y, float
                 for (int k = 0; k < n; ++k) {
                     const float t = float(k) / n;
                     const float u = Mix(a.first, b.first, t), v = Mix(a.second, b.second, t);
-                    const float jx = float(rng.range(-0.25, 0.25)), jy = float(rng.range(-0.25, 0.25));
+                    const float jx = float(rng.range(-0.25, 0.25)),
+                                jy = float(rng.range(-0.25, 0.25));
                     pts.push_back({x + (u + slant * (1.f - v)) * size + jx, y + v * size + jy,
                                    width * float(rng.range(0.85, 1.1)),
                                    pressure * float(rng.range(0.85, 1.0))});

@@ -13,7 +13,7 @@ namespace art {
 
 // splitmix64: tiny, fast and good enough for artwork.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : s_(seed) {}
     uint64_t next() {
         uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
@@ -30,7 +30,7 @@ public:
         return (s - 3.0) * 1.41421356;
     }
 
-private:
+  private:
     uint64_t s_;
 };
 
@@ -38,7 +38,8 @@ struct Field {
     int w = 0, h = 0;
     std::vector<float> v;
     Field() = default;
-    Field(int width, int height, float fill = 0.f) : w(width), h(height), v(size_t(width) * height, fill) {}
+    Field(int width, int height, float fill = 0.f)
+        : w(width), h(height), v(size_t(width) * height, fill) {}
     float& at(int x, int y) { return v[size_t(y) * w + x]; }
     float at(int x, int y) const { return v[size_t(y) * w + x]; }
     float wrap(int x, int y) const {
@@ -56,19 +57,24 @@ struct Field {
     void normalise(float lo, float hi);  // linear map of the current range onto lo..hi
 };
 
-inline float Clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+inline float Clamp01(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 inline float Smooth(float e0, float e1, float x) {
     float t = Clamp01((x - e0) / (e1 - e0));
     return t * t * (3.f - 2.f * t);
 }
-inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
+inline float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Gradient noise on a lattice that repeats every (px, py) cells; about -1..1.
 float Perlin(float x, float y, int px, int py, uint32_t seed);
 // Sum of octaves; the lattice period doubles with the frequency so tiling survives.
 float Fbm(float x, float y, int octaves, float gain, int px, int py, uint32_t seed);
 // Distance to the nearest and second-nearest feature point of a periodic cell grid.
-void Worley(float x, float y, int px, int py, uint32_t seed, float& f1, float& f2, uint32_t& cellId);
+void Worley(float x, float y, int px, int py, uint32_t seed, float& f1, float& f2,
+            uint32_t& cellId);
 
 // Field of fBm sampled over a w x h picture with `cells` lattice cells across the width,
 // tiling with the picture's size when `tile` is set.
@@ -83,7 +89,7 @@ struct StrokePoint {
     float x, y, width, pressure;
 };
 class InkLayer {
-public:
+  public:
     InkLayer(int w, int h, bool tile);
     Field ink;
     // grain: paper tooth (0..1), graphite catches the peaks; grainAmount 0 for ink.
@@ -91,7 +97,7 @@ public:
                 float edgeSoftness = 1.f);
     void dab(float cx, float cy, float radius, float strength, float softness);
 
-private:
+  private:
     void deposit(int x, int y, float d);
     bool tile_;
     int id_ = 0;
