@@ -1,6 +1,7 @@
 #include <array>
 
 #include "conversion.h"
+#include "sketch_wrappers.h"
 
 namespace ink {
 
@@ -8,8 +9,8 @@ namespace {
 // One entry per style number; the drawing styles fill their rows as they join the program.
 constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 0 ProcessPencilSketch
-    nullptr,           // 1 ProcessSobelFilter
-    nullptr,           // 2 ProcessColourSobel
+    &ProcessSobelFilter,  // 1
+    &ProcessColourSobel,  // 2
     nullptr,           // 3 ProcessPenandInkSketch
     nullptr,           // 4 ProcessPainting
     nullptr,           // 5 ProcessPainting2
