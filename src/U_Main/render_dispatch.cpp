@@ -11,7 +11,7 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 0 ProcessPencilSketch
     &ProcessSobelFilter,  // 1
     &ProcessColourSobel,  // 2
-    nullptr,           // 3 ProcessPenandInkSketch
+    &ProcessPenandInkSketch,  // 3
     nullptr,           // 4 ProcessPainting
     nullptr,           // 5 ProcessPainting2
     nullptr,           // 6 ProcessPainting3
@@ -26,10 +26,10 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 15 ProcessRandomStrokes
     nullptr,           // 16 ProcessPencilStrokes
     nullptr,           // 17 ProcessCartoonify
-    nullptr,           // 18 ProcessColourInk
+    &ProcessColourInk,  // 18
     nullptr,           // 19 ProcessSepia
     nullptr,           // 20 ProcessExpressivePainting
-    nullptr,           // 21 ProcessPenandInkSketch2
+    &ProcessPenandInkSketch2,  // 21
     nullptr,           // 22 ProcessRandomPolygons
     nullptr,           // 23 ProcessNewPencilSketch
     nullptr,           // 24 ProcessPencilSketch5

@@ -1,6 +1,7 @@
 #include "sketch_wrappers.h"
 
 #include "U_graphics/edge_styles.h"
+#include "U_graphics/ink_styles.h"
 #include "conversion.h"
 
 namespace ink {
@@ -11,6 +12,12 @@ namespace {
 void End(Conversion& c) {
     c.Finalize();
     c.host().setBusy(false);
+}
+
+// The start of the wrappers that centre the pictures before the effect.
+void BeginCentred(Conversion& c) {
+    c.beginWrapper();
+    c.host().centreImages();
 }
 
 }  // namespace
@@ -24,6 +31,35 @@ void ProcessSobelFilter(Conversion& c) {
 void ProcessColourSobel(Conversion& c) {
     c.beginWrapper();
     DrawColourSobelSketch(c.ctx(), c.state().source, c.state().drawing);
+    End(c);
+}
+
+void ProcessPenandInkSketch(Conversion& c) {
+    BeginCentred(c);
+    Raster a = c.copyOfSource();
+    Raster b = c.blank();
+    DrawPenAndInk(c.ctx(), a, b);
+    c.state().drawing = std::move(b);
+    End(c);
+}
+
+void ProcessColourInk(Conversion& c) {
+    BeginCentred(c);
+    Raster a = c.copyOfSource();
+    Raster b = c.blank();
+    DrawColourInk(c.ctx(), a, b);
+    c.state().drawing = std::move(b);
+    c.Finalize();
+    if (!c.host().batchWindowVisible()) c.state().ReopenParameters = true;
+    c.host().setBusy(false);
+}
+
+void ProcessPenandInkSketch2(Conversion& c) {
+    BeginCentred(c);
+    Raster a = c.copyOfSource();
+    InkThreshold(c.ctx(), a, 100);
+    SimplifyInk(c.ctx(), a);
+    c.finish(a);
     End(c);
 }
 
