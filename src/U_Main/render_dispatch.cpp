@@ -34,7 +34,7 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 23 ProcessNewPencilSketch
     nullptr,           // 24 ProcessPencilSketch5
     nullptr,           // 25 ProcessShadedTriangles
-    nullptr,           // 26 ProcessHalfToneLines
+    &ProcessHalfToneLines,  // 26
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "sketch_wrappers.h"
 
 #include "U_graphics/edge_styles.h"
+#include "U_graphics/halftone.h"
 #include "U_graphics/ink_styles.h"
 #include "conversion.h"
 
@@ -61,6 +62,16 @@ void ProcessPenandInkSketch2(Conversion& c) {
     SimplifyInk(c.ctx(), a);
     c.finish(a);
     End(c);
+}
+
+void ProcessHalfToneLines(Conversion& c) {
+    const int zoom = c.host().zoom();
+    BeginCentred(c);
+    Raster q;
+    DrawLinearHalftone(c.ctx(), c.state().source, q);
+    c.finish(q);
+    End(c);
+    c.host().setZoom(zoom);
 }
 
 }  // namespace ink
