@@ -8,7 +8,7 @@ namespace ink {
 namespace {
 // One entry per style number; the drawing styles fill their rows as they join the program.
 constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
-    nullptr,           // 0 ProcessPencilSketch
+    &ProcessPencilSketch,  // 0
     &ProcessSobelFilter,  // 1
     &ProcessColourSobel,  // 2
     &ProcessPenandInkSketch,  // 3
@@ -24,15 +24,15 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 13 ProcessAlphaBlend
     &ProcessNoFilter,  // 14
     nullptr,           // 15 ProcessRandomStrokes
-    nullptr,           // 16 ProcessPencilStrokes
+    &ProcessPencilStrokes,  // 16
     nullptr,           // 17 ProcessCartoonify
     &ProcessColourInk,  // 18
     nullptr,           // 19 ProcessSepia
     nullptr,           // 20 ProcessExpressivePainting
     &ProcessPenandInkSketch2,  // 21
     nullptr,           // 22 ProcessRandomPolygons
-    nullptr,           // 23 ProcessNewPencilSketch
-    nullptr,           // 24 ProcessPencilSketch5
+    &ProcessNewPencilSketch,  // 23
+    &ProcessPencilSketch5,  // 24
     nullptr,           // 25 ProcessShadedTriangles
     &ProcessHalfToneLines,  // 26
 };

@@ -9,6 +9,7 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
+#include "U_graphics/raster_fixtures.h"
 #include "synthetic_artwork.h"
 
 namespace ink {
@@ -38,6 +39,7 @@ struct Pipeline {
         engine.params.selectStyle(style);
         engine.random.setSeed(seed);
         state.drawing = state.source;
+        host.effect = 0;  // the idle moment between conversions clears it (style 23 leaves it)
         Conversion c(engine, state, host);
         EXPECT_TRUE(c.Timer1Timer());
         EXPECT_FALSE(host.busyFlag);
@@ -88,8 +90,8 @@ TEST(SketchStyles, StylesThatReseedIgnoreTheSeed) {
 }
 
 TEST(SketchStyles, TinyAndThinPicturesKeepTheirSize) {
-    const Raster pictures[] = {Raster(1, 1, {10, 90, 200}), test::ToneSheet(1, 1, 3, 3),
-                               test::ToneSheet(1, 1, 5, 300), test::ToneSheet(1, 1, 300, 5)};
+    const Raster pictures[] = {Raster(1, 1, {10, 90, 200}), test::NoiseRaster(3, 3),
+                               test::NoiseRaster(5, 300), test::NoiseRaster(300, 5)};
     for (const Raster& picture : pictures) {
         Pipeline p(picture);
         for (int style : kSketchStyles) {
