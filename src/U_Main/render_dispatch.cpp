@@ -1,6 +1,7 @@
 #include <array>
 
 #include "conversion.h"
+#include "paint_wrappers.h"
 
 namespace ink {
 
@@ -11,12 +12,12 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 1 ProcessSobelFilter
     nullptr,           // 2 ProcessColourSobel
     nullptr,           // 3 ProcessPenandInkSketch
-    nullptr,           // 4 ProcessPainting
-    nullptr,           // 5 ProcessPainting2
-    nullptr,           // 6 ProcessPainting3
-    nullptr,           // 7 ProcessPainting4
-    nullptr,           // 8 ProcessRegionGrowing (watercolour)
-    nullptr,           // 9 ProcessRegionGrowing (impasto)
+    &ProcessPainting,  // 4 ProcessPainting
+    &ProcessPainting2,  // 5 ProcessPainting2
+    &ProcessPainting3,  // 6 ProcessPainting3
+    &ProcessPainting4,  // 7 ProcessPainting4
+    &ProcessRegionGrowing,  // 8 ProcessRegionGrowing (watercolour)
+    &ProcessRegionGrowing,  // 9 ProcessRegionGrowing (impasto)
     nullptr,           // 10 ProcessColouredSquares
     nullptr,           // 11 ProcessColouredCircles
     nullptr,           // 12 ProcessVivify
@@ -24,10 +25,10 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     &ProcessNoFilter,  // 14
     nullptr,           // 15 ProcessRandomStrokes
     nullptr,           // 16 ProcessPencilStrokes
-    nullptr,           // 17 ProcessCartoonify
+    &ProcessCartoonify,  // 17 ProcessCartoonify
     nullptr,           // 18 ProcessColourInk
     nullptr,           // 19 ProcessSepia
-    nullptr,           // 20 ProcessExpressivePainting
+    &ProcessExpressivePainting,  // 20 ProcessExpressivePainting
     nullptr,           // 21 ProcessPenandInkSketch2
     nullptr,           // 22 ProcessRandomPolygons
     nullptr,           // 23 ProcessNewPencilSketch
