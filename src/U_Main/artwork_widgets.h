@@ -1,6 +1,5 @@
 #pragma once
 // The window pictures: icons and panel backgrounds, taken from the program's resources by name.
-// Where a picture is not among the resources, a stand-in drawn here takes its place.
 
 #include <QIcon>
 #include <QImage>

@@ -41,43 +41,6 @@ QString Text(int n) {
 // The outline colour 12895432 (BGR) of the four shapes.
 const QColor kOutline(0xC8, 0xC4, 0xC4);
 
-ink::Raster StandInStartupPicture() {
-    // Until the start-up photographs ship with the artwork: a quiet landscape.
-    QImage image(640, 440, QImage::Format_RGB888);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 300);
-    sky.setColorAt(0, QColor(116, 160, 206));
-    sky.setColorAt(1, QColor(236, 214, 178));
-    p.fillRect(image.rect(), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 226, 160));
-    p.drawEllipse(QPointF(470, 150), 46, 46);
-    auto hill = [&](QColor c, int base, int amp, double phase) {
-        QPainterPath path(QPointF(0, 440));
-        for (int x = 0; x <= 640; x += 8)
-            path.lineTo(x, base - amp * std::sin(x / 97.0 + phase) - amp / 2 * std::sin(x / 41.0));
-        path.lineTo(640, 440);
-        p.setBrush(c);
-        p.drawPath(path);
-    };
-    hill(QColor(120, 142, 150), 270, 34, 0.3);
-    hill(QColor(86, 116, 92), 318, 26, 1.9);
-    hill(QColor(58, 86, 62), 370, 18, 3.1);
-    p.end();
-    ink::Raster raster(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* s = image.constScanLine(y);
-        uint8_t* d = raster.scanLine(y);
-        for (int x = 0; x < image.width(); ++x, s += 3, d += 3) {
-            d[0] = s[2];
-            d[1] = s[1];
-            d[2] = s[0];
-        }
-    }
-    return raster;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -96,7 +59,6 @@ TForm1::TForm1(QWidget* parent)
     httpGetter = defaultGetter_.get();
 
     LoadStartupResources(engine_, state_);
-    if (state_.source.empty()) state_.setSourcePicture(StandInStartupPicture());
 
     CreateControls();
     CreateMenus();

@@ -185,6 +185,7 @@ TEST_F(MainWindow, AnsweringCancelLetsTheConversionRunOn) {
 }
 
 TEST_F(MainWindow, RenderTimerWaitsWhileACancelRequestIsSet) {
+    RowStyle::window = &win;
     win.CancelRequest = true;
     win.conversion().wrapperOf = [](int) { return &RowStyle::Run; };
     RowStyle::rowsDone = -1;
