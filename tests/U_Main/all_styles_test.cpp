@@ -17,8 +17,9 @@ struct PreviewHost : QuietConversionHost {
     Raster preview{200, 200};
 };
 
-const EngineState& LoadedEngine() {
-    static const EngineState* engine = [] {
+// Loaded once: the artwork is large. Each conversion starts from fresh parameters.
+EngineState& LoadedEngine() {
+    static EngineState* engine = [] {
         auto* e = new EngineState;
         LoadEngineResources(*e);
         return e;
@@ -27,7 +28,9 @@ const EngineState& LoadedEngine() {
 }
 
 Raster Convert(int style, const Raster& picture, ConversionHost& host, uint32_t seed) {
-    EngineState engine = LoadedEngine();
+    EngineState& engine = LoadedEngine();
+    engine.params = ParameterStore();
+    engine.mean = MeanColour();
     engine.random.setSeed(seed);
     engine.params.selectStyle(style);
     MainState state;
