@@ -46,7 +46,8 @@ TEST(WindowThemes, EachStyleLooksItsOwnAndKeepsTextReadable) {
         const QColor text = theme.palette.color(QPalette::WindowText);
         EXPECT_GT(std::abs(window.lightness() - text.lightness()), 120) << WindowStyleName(style);
         for (WindowStyle other : kWindowStyles) {
-            if (other != style) EXPECT_NE(ThemeFor(other).palette.color(QPalette::Window), window);
+            if (other == style) continue;
+            EXPECT_NE(ThemeFor(other).palette.color(QPalette::Window), window);
         }
     }
     EXPECT_EQ(ThemeFor(WindowStyle::Slate).panelPicture, ":/art/Image11.png");
