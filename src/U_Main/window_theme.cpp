@@ -100,15 +100,14 @@ QScrollBar:vertical, QScrollBar:horizontal { background: @window; border: none; 
 QScrollBar::handle { background: @raised; border: 1px solid @border; border-radius: 3px;
     min-width: 16px; min-height: 16px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @raised, stop:1 @window); }
+#Panel2 { background: @panel; }
+#Panel2 QLabel, #Label2 { color: @text; }
 )");
-    const std::pair<const char*, const char*> tokens[] = {{"@raised", t.raised},
-                                                          {"@window", t.window},
-                                                          {"@base", t.base},
-                                                          {"@border", t.border},
-                                                          {"@accentText", t.accentText},
-                                                          {"@accent", t.accent},
-                                                          {"@text", t.text},
-                                                          {"@dim", t.dimText}};
+    const std::pair<const char*, const char*> tokens[] = {
+        {"@raised", t.raised}, {"@window", t.window},         {"@base", t.base},
+        {"@border", t.border}, {"@accentText", t.accentText}, {"@accent", t.accent},
+        {"@text", t.text},     {"@dim", t.dimText},           {"@panel", t.panel}};
     for (const auto& [token, value] : tokens) sheet.replace(token, value);
     return sheet;
 }
@@ -121,8 +120,7 @@ WindowTheme ThemeFor(WindowStyle style) {
     theme.palette = PaletteOf(tones);
     theme.styleSheet = StyleSheetOf(tones);
     const bool slate = style == WindowStyle::Slate;
-    theme.panelPicture =
-        slate ? QStringLiteral(":/art/Image11.png") : QStringLiteral(":/art/Image10.png");
+    theme.slatePanels = slate;
     theme.rightPanelNarrowing = slate ? 2 : 0;
     return theme;
 }

@@ -13,7 +13,8 @@ namespace ink {
 struct WindowTheme {
     QPalette palette;
     QString styleSheet;
-    QString panelPicture;  // resource name of the panels' background picture (Image10/Image11)
+    bool slatePanels =
+        false;  // the panels show Image11 (InterfaceArt::panelBackgroundSlate), else Image10
     int rightPanelNarrowing = 0;  // Slate draws the right panel 2 pixels narrower
 };
 

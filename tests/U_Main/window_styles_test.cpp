@@ -50,8 +50,8 @@ TEST(WindowThemes, EachStyleLooksItsOwnAndKeepsTextReadable) {
             EXPECT_NE(ThemeFor(other).palette.color(QPalette::Window), window);
         }
     }
-    EXPECT_EQ(ThemeFor(WindowStyle::Slate).panelPicture, ":/art/Image11.png");
-    EXPECT_EQ(ThemeFor(WindowStyle::Obsidian).panelPicture, ":/art/Image10.png");
+    EXPECT_TRUE(ThemeFor(WindowStyle::Slate).slatePanels);
+    EXPECT_FALSE(ThemeFor(WindowStyle::Obsidian).slatePanels);
     EXPECT_EQ(ThemeFor(WindowStyle::Slate).rightPanelNarrowing, 2);
 }
 
