@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "U_About/about_window.h"
 #include "U_Paypal/donation_window.h"
@@ -55,6 +55,8 @@ TForm1::TForm1(QWidget* parent)
     showMessage = [this](const QString& text) {
         QMessageBox::information(this, ink::kApplicationName, text);
     };
+    InstallFileDialogs();
+    SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
     defaultGetter_ = std::make_unique<ink::QtHttpGetter>();
     httpGetter = defaultGetter_.get();
 
@@ -197,23 +199,30 @@ void TForm1::CreateMenus() {
         return a;
     };
     File1 = MainMenu1->addMenu(QString());
-    Openpicture1 = item(File1, "Openpicture1", QKeySequence("Ctrl+O"), nullptr);
-    Savepicture1 = item(File1, "Savepicture1", QKeySequence("Ctrl+S"), nullptr);
+    Openpicture1 =
+        item(File1, "Openpicture1", QKeySequence("Ctrl+O"), [this] { Openpicture1Click(); });
+    Savepicture1 =
+        item(File1, "Savepicture1", QKeySequence("Ctrl+S"), [this] { Savepicture1Click(); });
     Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), nullptr);
     File1->addSeparator();
     Quit1 = item(File1, "Quit1", QKeySequence("Ctrl+Q"), [this] { close(); });
 
     Edit1 = MainMenu1->addMenu(QString());
-    Annuler1 = item(Edit1, "Annuler1", QKeySequence("Ctrl+Z"), nullptr);
-    Rtablir1 = item(Edit1, "Rtablir1", QKeySequence("Ctrl+Alt+Z"), nullptr);
+    Annuler1 = item(Edit1, "Annuler1", QKeySequence("Ctrl+Z"), [this] { Annuler1Click(); });
+    Annuler1->setEnabled(false);
+    Rtablir1 = item(Edit1, "Rtablir1", QKeySequence("Ctrl+Alt+Z"), [this] { Rtablir1Click(); });
+    Rtablir1->setEnabled(false);
     Edit1->addSeparator();
     Copierledessindanslepressepapier1 =
-        item(Edit1, "Copierledessindanslepressepapier1", QKeySequence("Ctrl+C"), nullptr);
+        item(Edit1, "Copierledessindanslepressepapier1", QKeySequence("Ctrl+C"),
+             [this] { Copierledessindanslepressepapier1Click(); });
     Colleruneimagedepuislepressepapier1 =
-        item(Edit1, "Colleruneimagedepuislepressepapier1", QKeySequence("Ctrl+V"), nullptr);
+        item(Edit1, "Colleruneimagedepuislepressepapier1", QKeySequence("Ctrl+V"),
+             [this] { Colleruneimagedepuislepressepapier1Click(); });
     Swap1 = item(Edit1, "Swap1", QKeySequence("F12"), [this] { Swap1Click(); });
     EnregistrerenfonddcranWindows1 =
-        item(Edit1, "EnregistrerenfonddcranWindows1", QKeySequence("Ctrl+W"), nullptr);
+        item(Edit1, "EnregistrerenfonddcranWindows1", QKeySequence("Ctrl+W"),
+             [this] { EnregistrerenfonddcranWindows1Click(); });
     Edit1->addSeparator();
     ModifySourceImage1 = item(Edit1, "ModifySourceImage1", QKeySequence("F9"), nullptr);
     Redimensionnerlimagesource1 =
@@ -228,12 +237,20 @@ void TForm1::CreateMenus() {
     Script1 = item(Edit1, "Script1", QKeySequence("F5"), nullptr);
 
     Help1 = MainMenu1->addMenu(QString());
-    Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), nullptr);
-    Checkforupdate = item(Help1, "Checkforupdate", {}, nullptr);
+    Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
+    Checkforupdate = item(Help1, "Checkforupdate", {}, [this] { Check4Update(); });
     Changelangage1 = Help1->addMenu(QString());
     Changelangage1->setEnabled(false);
     Changewindowstyle1 = Help1->addMenu(QString());
-    Changewindowstyle1->setEnabled(false);
+    Carbon1 = item(Changewindowstyle1, "Carbon1", {},
+                   [this] { SelectWindowStyle(ink::WindowStyle::Charcoal); });
+    Obsidian1 = item(Changewindowstyle1, "Obsidian1", {},
+                     [this] { SelectWindowStyle(ink::WindowStyle::Obsidian); });
+    Slate1 = item(Changewindowstyle1, "Slate1", {},
+                  [this] { SelectWindowStyle(ink::WindowStyle::Slate); });
+    for (QAction* style : {Carbon1, Obsidian1, Slate1}) style->setCheckable(true);
+    Carbon1->setChecked(true);
+    CaptionWindowStyles();
     Help1->addSeparator();
     Remerciements1 = item(Help1, "Remerciements1", {}, nullptr);
     About2 = item(Help1, "About2", {}, nullptr);
@@ -246,7 +263,8 @@ void TForm1::CreateMenus() {
                      [this] { Canceloperation1Click(); });
     Saveinprogress1 = MainMenu2->addAction(QString());
     Saveinprogress1->setObjectName("Saveinprogress1");
-    Saveinprogress1->setEnabled(false);
+    QObject::connect(Saveinprogress1, &QAction::triggered, this,
+                     [this] { Guarded([this] { Saveinprogress1Click(); }); });
 
     PopupMenu1 = new QMenu(this);
     PopupOpen = PopupMenu1->addAction(QString());
@@ -257,7 +275,15 @@ void TForm1::CreateMenus() {
     PopupSwap = PopupMenu2->addAction(QString());
     QObject::connect(PopupSwap, &QAction::triggered, this,
                      [this] { Guarded([this] { Swap1Click(); }); });
-    for (QAction* a : {PopupOpen, PopupPaste, PopupSave, PopupCopy}) a->setEnabled(false);
+    const std::pair<QAction*, QAction*> popups[] = {
+        {PopupOpen, Openpicture1},
+        {PopupPaste, Colleruneimagedepuislepressepapier1},
+        {PopupCopy, Copierledessindanslepressepapier1}};
+    for (const auto& [popup, command] : popups)
+        QObject::connect(popup, &QAction::triggered, command, &QAction::trigger);
+    QObject::connect(PopupSave, &QAction::triggered, this, [this] {
+        if (!Busy) Guarded([this] { Savepicture1Click(); });
+    });
 }
 
 void TForm1::ApplyLanguage() {
@@ -302,6 +328,7 @@ void TForm1::ApplyLanguage() {
     // Icon hints: the menu captions, or texts 28 .. 32.
     const int hints[18] = {0, 1, 2, 14, 15, 12, 13, 28, 16, 20, 21, 4, 23, 24, 29, 30, 31, 32};
     for (int n = 1; n <= 17; ++n) icon[n]->setToolTip(Text(hints[n]));
+    CaptionWindowStyles();
 }
 
 void TForm1::EnableWindowCommands() {
@@ -356,8 +383,8 @@ QSize TForm1::clientSize() const {
 
 void TForm1::FormResize() {
     const QSize c = Client->size();
-    layout_ =
-        ink::ComputeMainLayout(c.width(), c.height(), SplitterOffset, false, SkinEdit1->width());
+    layout_ = ink::ComputeMainLayout(c.width(), c.height(), SplitterOffset,
+                                     WindowStyle == ink::WindowStyle::Slate, SkinEdit1->width());
     SplitterOffset = layout_.splitterOffset;
     auto place = [](QWidget* w, const ink::Box& b) {
         w->setGeometry(b.left, b.top, b.width, b.height);

@@ -13,7 +13,12 @@
 #include "engine_state.h"
 #include "history.h"
 #include "main_state.h"
+#include "platform.h"
+#include "save_drawing.h"
+#include "settings_file.h"
+#include "update_check.h"
 #include "view_geometry.h"
+#include "window_styles.h"
 
 class QAction;
 class QLabel;
@@ -129,6 +134,42 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void Swap1Click();
     void SetStatusLine(const QString& name);
 
+    // Picture commands, undo and redo (main_window_files.cpp).
+    void Openpicture1Click();
+    void Savepicture1Click();
+    void Saveinprogress1Click();
+    void Colleruneimagedepuislepressepapier1Click();
+    void Copierledessindanslepressepapier1Click();
+    void EnregistrerenfonddcranWindows1Click();
+    void Annuler1Click();
+    void Rtablir1Click();
+    // Settings file: read at the first activation (false when a header did not match), written
+    // at closing.
+    bool ReadSettingsFile();
+    void WriteSettingsFile();
+    ink::ProgramSettings CurrentSettings() const;
+    QString SettingsPath;
+    int SkinNumber = 0;
+    std::string OpenDirectory, SaveDirectory, BrushDirectory;
+    // Window styles: the menu items, the style shown, the Insert key's cycle.
+    void SelectWindowStyle(ink::WindowStyle style);
+    void CycleWindowStyle();
+    void CaptionWindowStyles();
+    ink::WindowStyle WindowStyle = ink::WindowStyle::Charcoal;
+    QAction *Carbon1 = nullptr, *Obsidian1 = nullptr, *Slate1 = nullptr;
+    // Help and update check.
+    void Aideenligne1Click();
+    void Check4Update();
+    ink::WebAddresses WebAddresses = ink::ProgramWebAddresses();
+    ink::HttpGetter* updateGetter = nullptr;  // tests answer from memory
+    ink::Platform* platform = &ink::SystemPlatform();
+    // The file dialogs; tests choose without a dialog. The save dialog sets the chosen filter.
+    std::function<QString(const QString& folder)> chooseOpenFile;
+    std::function<QString(const QString& folder, const QString& proposed, ink::SaveFormat& format)>
+        chooseSaveFile;
+    // The parameters window's preview reset after a load, paste, undo or redo.
+    std::function<void(const ink::Raster& source)> resetParametersPreview;
+
     // Progress and cancel.
     void Canceloperation1Click();
     void EscapePressed();
@@ -215,6 +256,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void recollapseParameters() override {}
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -222,6 +264,13 @@ class TForm1 : public QWidget, public ink::ConversionHost {
 
   private:
     void CreateControls();
+    void InstallFileDialogs();
+    void ShowPictures();
+    void UpdateUndoCommands();
+    void ResetPreview();
+    void AfterHistoryStep();
+    bool AskOverwrite(const QString& path);
+    void SaveTo(const QString& chosen, ink::SaveFormat format, bool closeParameters);
     void CreateMenus();
     void ApplyLanguage();
     void Timer1Timer();
@@ -255,4 +304,9 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool splitterDragging_ = false;
     QPoint lastPos_;
     int pressedIcon_ = 0;
+    QString openDialogFile_;
+    ink::ProgramSettings remembered_;
 };
+
+// Applies a window style's palette and style sheet to the whole program.
+void ApplyWindowTheme(ink::WindowStyle style);

@@ -149,7 +149,9 @@ void TForm1::ApplicationIdle() {
 }
 
 void TForm1::FadeIn() {
+    if (LanguageName == "void") LanguageName = std::string(platform->userLanguage());
     ApplyLanguage();
+    if (const auto style = ink::StyleOfSkinNumber(SkinNumber)) SelectWindowStyle(*style);
     ScrollBox1->repaint();
     ScrollBox2->repaint();
     processMessages();
@@ -166,6 +168,12 @@ void TForm1::FadeIn() {
 void TForm1::FormActivate() {
     if (!firstActivation_) return;
     firstActivation_ = false;
+    engine_.params.finishing.TextureIndex = -1;
+    engine_.params.finishing.TextureStrength = -1;
+    engine_.frame.FrameFillColor = ink::RgbColour(0, 0, 0);
+    engine_.frame.FrameLineColor = ink::RgbColour(255, 255, 255);
+    engine_.frame.style = 1;
+    if (!ReadSettingsFile()) return;
     SetStatusLine(QString::fromStdString(state_.ImageName));
 }
 
@@ -434,6 +442,10 @@ void TForm1::KeyDown(QKeyEvent* event) {
         EscapePressed();
         return;
     }
+    if (key == Qt::Key_Insert && !event->isAutoRepeat()) {
+        CycleWindowStyle();
+        return;
+    }
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
         if (Busy || event->isAutoRepeat()) return;
@@ -444,6 +456,10 @@ void TForm1::KeyDown(QKeyEvent* event) {
 
 void TForm1::KeyUp(QKeyEvent* event) {
     const int key = event->key();
+    if (key == Qt::Key_Insert && !event->isAutoRepeat()) {
+        CycleWindowStyle();
+        return;
+    }
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus) && !event->isAutoRepeat())
         StopContinuousZoom(false);

@@ -70,45 +70,6 @@ void SetMenuFont() {
     }
 }
 
-// The "Charcoal Dark Slate" window style: dark slate surfaces, light text.
-void SelectCharcoalStyle() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QPalette p;
-    const QColor window(43, 45, 49), base(30, 31, 34), text(222, 224, 228);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, QColor(54, 57, 62));
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(86, 128, 176));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(237, 237, 237));
-    p.setColor(QPalette::ToolTipText, QColor(20, 20, 20));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 122, 128));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 122, 128));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 122, 128));
-    QApplication::setPalette(p);
-    qApp->setStyleSheet(
-        "QMenuBar { background: #2b2d31; border-bottom: 1px solid #1d1e21; }"
-        "QMenuBar::item { padding: 4px 10px; background: transparent; }"
-        "QMenuBar::item:selected { background: #3d4148; border-radius: 3px; }"
-        "QMenu { background: #2f3136; border: 1px solid #1d1e21; padding: 4px; }"
-        "QMenu::item { padding: 5px 28px 5px 22px; }"
-        "QMenu::item:selected { background: #4a6f99; border-radius: 3px; }"
-        "QMenu::separator { height: 1px; background: #45484f; margin: 4px 8px; }"
-        "#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #383b41,"
-        " stop:1 #2c2e33); }"
-        "#Panel2 { background: #26282c; }"
-        "#Panel2 QLabel { color: #c9ccd2; }"
-        "#Label2 { color: #dfe2e6; }"
-        "QProgressBar { background: #1c1d20; border: 1px solid #15161a; border-radius: 3px; }"
-        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #7fa8d8, stop:1 #4f7fb5); border-radius: 2px; }"
-        "QToolTip { color: #141414; background: rgb(237,237,237); border: 1px solid #9a9a9a; }");
-}
-
 void FadeOut(QWidget* splash) {
     QThread::msleep(200);
     for (int n = 25; n >= 10; --n) {
@@ -174,7 +135,7 @@ int RunWindowedProgram(int argc, char** argv) {
     Form1->EnableWindowCommands();
 
     FadeOut(splash.get());
-    SelectCharcoalStyle();
+    ApplyWindowTheme(ink::WindowStyle::Charcoal);
     QCoreApplication::processEvents();
     splash.reset();
 
