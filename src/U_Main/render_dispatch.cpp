@@ -1,39 +1,40 @@
 #include <array>
 
 #include "conversion.h"
+#include "stylised_wrappers.h"
 
 namespace ink {
 
 namespace {
 // One entry per style number; the drawing styles fill their rows as they join the program.
 constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
-    nullptr,           // 0 ProcessPencilSketch
-    nullptr,           // 1 ProcessSobelFilter
-    nullptr,           // 2 ProcessColourSobel
-    nullptr,           // 3 ProcessPenandInkSketch
-    nullptr,           // 4 ProcessPainting
-    nullptr,           // 5 ProcessPainting2
-    nullptr,           // 6 ProcessPainting3
-    nullptr,           // 7 ProcessPainting4
-    nullptr,           // 8 ProcessRegionGrowing (watercolour)
-    nullptr,           // 9 ProcessRegionGrowing (impasto)
-    nullptr,           // 10 ProcessColouredSquares
-    nullptr,           // 11 ProcessColouredCircles
-    nullptr,           // 12 ProcessVivify
-    nullptr,           // 13 ProcessAlphaBlend
-    &ProcessNoFilter,  // 14
-    nullptr,           // 15 ProcessRandomStrokes
-    nullptr,           // 16 ProcessPencilStrokes
-    nullptr,           // 17 ProcessCartoonify
-    nullptr,           // 18 ProcessColourInk
-    nullptr,           // 19 ProcessSepia
-    nullptr,           // 20 ProcessExpressivePainting
-    nullptr,           // 21 ProcessPenandInkSketch2
-    nullptr,           // 22 ProcessRandomPolygons
-    nullptr,           // 23 ProcessNewPencilSketch
-    nullptr,           // 24 ProcessPencilSketch5
-    nullptr,           // 25 ProcessShadedTriangles
-    nullptr,           // 26 ProcessHalfToneLines
+    nullptr,                  // 0 ProcessPencilSketch
+    nullptr,                  // 1 ProcessSobelFilter
+    nullptr,                  // 2 ProcessColourSobel
+    nullptr,                  // 3 ProcessPenandInkSketch
+    nullptr,                  // 4 ProcessPainting
+    nullptr,                  // 5 ProcessPainting2
+    nullptr,                  // 6 ProcessPainting3
+    nullptr,                  // 7 ProcessPainting4
+    nullptr,                  // 8 ProcessRegionGrowing (watercolour)
+    nullptr,                  // 9 ProcessRegionGrowing (impasto)
+    &ProcessColouredSquares,  // 10
+    &ProcessColouredCircles,  // 11
+    &ProcessVivify,           // 12
+    &ProcessAlphaBlend,       // 13
+    &ProcessNoFilter,         // 14
+    nullptr,                  // 15 ProcessRandomStrokes
+    nullptr,                  // 16 ProcessPencilStrokes
+    nullptr,                  // 17 ProcessCartoonify
+    nullptr,                  // 18 ProcessColourInk
+    &ProcessSepia,            // 19
+    nullptr,                  // 20 ProcessExpressivePainting
+    nullptr,                  // 21 ProcessPenandInkSketch2
+    nullptr,                  // 22 ProcessRandomPolygons
+    nullptr,                  // 23 ProcessNewPencilSketch
+    nullptr,                  // 24 ProcessPencilSketch5
+    nullptr,                  // 25 ProcessShadedTriangles
+    nullptr,                  // 26 ProcessHalfToneLines
 };
 }  // namespace
 

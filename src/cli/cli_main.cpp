@@ -41,7 +41,10 @@ int RunConvert(const ConvertOptions& o) {
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
 
     EngineState engine;
-    if (o.seed) engine.random.setSeed(*o.seed);
+    if (o.seed) {
+        engine.random.setSeed(*o.seed);
+        engine.random.pinned = true;
+    }
     MainState state;
     std::optional<Raster> picture = LoadPictureByExtension(o.input);
     if (!picture)
