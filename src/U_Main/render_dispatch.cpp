@@ -30,10 +30,10 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     &ProcessSepia,            // 19
     nullptr,                  // 20 ProcessExpressivePainting
     nullptr,                  // 21 ProcessPenandInkSketch2
-    nullptr,                  // 22 ProcessRandomPolygons
+    &ProcessRandomPolygons,   // 22
     nullptr,                  // 23 ProcessNewPencilSketch
     nullptr,                  // 24 ProcessPencilSketch5
-    nullptr,                  // 25 ProcessShadedTriangles
+    &ProcessShadedTriangles,  // 25
     nullptr,                  // 26 ProcessHalfToneLines
 };
 }  // namespace

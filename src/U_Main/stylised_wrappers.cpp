@@ -2,6 +2,7 @@
 
 #include "U_graphics/mosaic.h"
 #include "U_graphics/photo_styles.h"
+#include "U_graphics/polygons.h"
 #include "conversion.h"
 
 namespace ink {
@@ -20,6 +21,17 @@ void Mosaic(Conversion& c, void (*paint)(EffectContext&, const Raster&, Raster&)
     c.beginWrapper();
     const Raster a = c.copyOfSource();
     Raster b(a.width(), a.height(), kBlack);
+    paint(c.ctx(), a, b);
+    Close(c, b);
+}
+
+// Styles 22 and 25: the shapes are painted over a copy of the source.
+void Emergence(Conversion& c, void (*paint)(EffectContext&, Raster&, Raster&)) {
+    c.beginWrapper();
+    c.host().centreImages();
+    c.state().drawing = c.copyOfSource();
+    Raster a = c.copyOfSource();
+    Raster b = c.copyOfSource();
     paint(c.ctx(), a, b);
     Close(c, b);
 }
@@ -67,6 +79,18 @@ void ProcessSepia(Conversion& c) {
     Raster b = c.blank();
     AgePhoto(c.ctx(), a, b);
     Close(c, b);
+}
+
+}  // namespace ink
+
+namespace ink {
+
+void ProcessRandomPolygons(Conversion& c) {
+    Emergence(c, &PaintRandomPolygons);
+}
+
+void ProcessShadedTriangles(Conversion& c) {
+    Emergence(c, &PaintShadedTriangles);
 }
 
 }  // namespace ink

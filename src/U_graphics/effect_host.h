@@ -7,7 +7,7 @@ namespace ink {
 class Raster;
 
 class EffectHost {
-public:
+  public:
     virtual ~EffectHost() = default;
 
     // A preview renders while the parameters window is visible; a full conversion while hidden.
@@ -37,13 +37,15 @@ public:
     // The parameters window's 200 x 200 preview picture (nullptr when there is none).
     virtual Raster* previewPicture() = 0;
     virtual void centreImages() = 0;
+    // Brings the parameters window up, as an effect that stopped itself does.
+    virtual void showParametersWindow() {}
     // The hourglass while a routine that lets no messages run works.
     virtual void setWaitCursor(bool on) {}
 };
 
 // A host with no window: hidden parameters window, nothing pumped, flags kept in members.
 class QuietHost : public EffectHost {
-public:
+  public:
     bool parametersWindowVisible() const override { return previewMode; }
     void progressBegin() override {}
     void progressUpdate(int) override {}
