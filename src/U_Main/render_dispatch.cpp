@@ -23,7 +23,7 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     &ProcessVivify,           // 12
     &ProcessAlphaBlend,       // 13
     &ProcessNoFilter,         // 14
-    nullptr,                  // 15 ProcessRandomStrokes
+    &ProcessRandomStrokes,    // 15
     nullptr,                  // 16 ProcessPencilStrokes
     nullptr,                  // 17 ProcessCartoonify
     nullptr,                  // 18 ProcessColourInk

@@ -3,6 +3,7 @@
 #include "U_graphics/mosaic.h"
 #include "U_graphics/photo_styles.h"
 #include "U_graphics/polygons.h"
+#include "U_graphics/random_strokes.h"
 #include "conversion.h"
 
 namespace ink {
@@ -91,6 +92,18 @@ void ProcessRandomPolygons(Conversion& c) {
 
 void ProcessShadedTriangles(Conversion& c) {
     Emergence(c, &PaintShadedTriangles);
+}
+
+}  // namespace ink
+
+namespace ink {
+
+void ProcessRandomStrokes(Conversion& c) {
+    c.beginWrapper();
+    Raster a = c.copyOfSource();
+    PaintRandomStrokes(c.ctx(), a, c.state().drawing, c.slider(1), c.slider(2), c.slider(3),
+                       c.slider(4), c.slider(5));
+    Close(c, c.state().drawing);
 }
 
 }  // namespace ink

@@ -91,7 +91,7 @@ TEST_P(StylisedStyle, TinyAndThinPicturesConvert) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, StylisedStyle, ::testing::Values(10, 11, 12, 13, 19, 22, 25),
+INSTANTIATE_TEST_SUITE_P(Styles, StylisedStyle, ::testing::Values(10, 11, 12, 13, 15, 19, 22, 25),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
 
 }  // namespace
