@@ -91,6 +91,19 @@ TEST_P(StylisedStyle, TinyAndThinPicturesConvert) {
     }
 }
 
+TEST(StylisedConversion, EmergencesOwnStopStillGetsTheFrame) {
+    // A black picture: every tested shape is rejected and the effect stops itself.
+    for (int style : {22, 25}) {
+        StyleRun run(style, Raster(40, 30, kBlack), false);
+        run.engine.params.setSlider(1, 0);
+        run.engine.params.setSlider(2, 0);
+        run.engine.params.finishing.addFrame = true;
+        const Raster& d = run.run();
+        EXPECT_GT(d.width(), 40) << style;
+        EXPECT_FALSE(run.host.cancel) << style;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, StylisedStyle, ::testing::Values(10, 11, 12, 13, 15, 19, 22, 25),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
 
