@@ -19,47 +19,60 @@ struct Colour3 {
     int r = 0, g = 0, b = 0;
 };
 
-// What the window of half-size j div 2 around (x, y) says about a try; every field stays 0 when
-// the window holds no sampled pixel.
+// What the window of half-size j div 2 around (x, y) says about a try: the source and canvas
+// means and their mean difference. Empty (count 0) when the window holds no sampled pixel; the
+// first row and column are never sampled.
 struct WindowStats {
+    int x0, x1, y0, y1;
+    int count = 0;
     Colour3 sourceMean;
-    int detail = 0;    // mean deviation from the source mean, plus 15
-    int mismatch = 0;  // mean difference between source and canvas
     Colour3 canvasMean;
+    int mismatch = 0;
 };
 
-// The first row and column are never sampled.
 WindowStats Measure(const Raster& source, const Raster& dest, int x, int y, int j) {
     const int half = j / 2;
-    const int x0 = std::max(x - half, 1), x1 = std::min(x + half, source.width() - 1);
-    const int y0 = std::max(y - half, 1), y1 = std::min(y + half, source.height() - 1);
-    WindowStats s;
-    if (x0 > x1 || y0 > y1) return s;
-    const int count = (x1 - x0 + 1) * (y1 - y0 + 1);
+    WindowStats s{std::max(x - half, 1), std::min(x + half, source.width() - 1),
+                  std::max(y - half, 1), std::min(y + half, source.height() - 1)};
+    if (s.x0 > s.x1 || s.y0 > s.y1) return s;
+    s.count = (s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1);
     int64_t sr = 0, sg = 0, sb = 0, dr = 0, dg = 0, db = 0, mismatch = 0;
-    for (int Y = y0; Y <= y1; ++Y) {
-        const uint8_t* p = source.scanLine(Y) + 3 * x0;
-        const uint8_t* q = dest.scanLine(Y) + 3 * x0;
-        for (int X = x0; X <= x1; ++X, p += 3, q += 3) {
+    for (int Y = s.y0; Y <= s.y1; ++Y) {
+        const uint8_t* p = source.scanLine(Y) + 3 * s.x0;
+        const uint8_t* q = dest.scanLine(Y) + 3 * s.x0;
+        for (int X = s.x0; X <= s.x1; ++X, p += 3, q += 3) {
             sb += p[0], sg += p[1], sr += p[2];
             db += q[0], dg += q[1], dr += q[2];
             mismatch += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
         }
     }
-    s.sourceMean = {static_cast<int>(sr / count), static_cast<int>(sg / count),
-                    static_cast<int>(sb / count)};
-    s.canvasMean = {static_cast<int>(dr / count), static_cast<int>(dg / count),
-                    static_cast<int>(db / count)};
-    s.mismatch = static_cast<int>(mismatch / count);
+    const int n = s.count;
+    s.sourceMean = {static_cast<int>(sr / n), static_cast<int>(sg / n), static_cast<int>(sb / n)};
+    s.canvasMean = {static_cast<int>(dr / n), static_cast<int>(dg / n), static_cast<int>(db / n)};
+    s.mismatch = static_cast<int>(mismatch / n);
+    return s;
+}
+
+// The local detail: the mean deviation from the source mean, plus 15.
+int Detail(const Raster& source, const WindowStats& s) {
     const Colour3& m = s.sourceMean;
     int64_t deviation = 0;
-    for (int Y = y0; Y <= y1; ++Y) {
-        const uint8_t* p = source.scanLine(Y) + 3 * x0;
-        for (int X = x0; X <= x1; ++X, p += 3)
+    for (int Y = s.y0; Y <= s.y1; ++Y) {
+        const uint8_t* p = source.scanLine(Y) + 3 * s.x0;
+        for (int X = s.x0; X <= s.x1; ++X, p += 3)
             deviation += std::abs(p[2] - m.r) + std::abs(p[1] - m.g) + std::abs(p[0] - m.b);
     }
-    s.detail = static_cast<int>(deviation / count) + 15;
-    return s;
+    return static_cast<int>(deviation / s.count) + 15;
+}
+
+// A shape covers painted canvas only where it differs from the source by more than the detail
+// plus the tolerance; the detail is at least 15, so a small mismatch needs no detail at all.
+bool WorthDrawing(const Raster& source, const WindowStats& s, int tolerance) {
+    if (s.count == 0) return false;
+    const Colour3& c = s.canvasMean;
+    if (c.r > 250 && c.g > 250 && c.b > 250) return true;  // still blank
+    if (tolerance + 15 >= s.mismatch) return false;
+    return tolerance + Detail(source, s) < s.mismatch;
 }
 
 // Tries per size: the count grows with the area a shape of this size covers, spread over the
@@ -98,9 +111,7 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
             const int y = ctx.random.Random(h - 1);
             if (host.busy()) host.processMessages();
             const WindowStats s = Measure(source, dest, x, y, j);
-            const Colour3& c = s.canvasMean;
-            const bool blank = c.r > 250 && c.g > 250 && c.b > 250;
-            if (!(tolerance + s.detail < s.mismatch || blank)) continue;
+            if (!WorthDrawing(source, s, tolerance)) continue;
             const Colour3& m = s.sourceMean;
             canvas.penColor = {static_cast<uint8_t>(std::max(0, m.b - 10)),
                                static_cast<uint8_t>(std::max(0, m.g - 10)),
