@@ -28,28 +28,9 @@ class ConversionHost : public EffectHost {
     virtual void recollapseParameters() = 0;
 };
 
-// Everything answered with nothing to show; flags kept in members (see QuietHost).
-class QuietConversionHost : public ConversionHost {
-  public:
-    bool parametersWindowVisible() const override { return false; }
-    void progressBegin() override {}
-    void progressUpdate(int) override {}
-    void progressEnd() override {}
-    void processMessages() override {}
-    bool cancelRequested() const override { return cancel; }
-    void setCancelRequested(bool on) override { cancel = on; }
-    bool busy() const override { return busyFlag; }
-    void setBusy(bool on) override { busyFlag = on; }
-    int runningEffect() const override { return effect; }
-    void setRunningEffect(int e) override { effect = e; }
-    bool retouchBrushMode() const override { return false; }
-    bool frameRendering() const override { return framing; }
-    void setFrameRendering(bool on) override { framing = on; }
-    void showDrawingInProgress(const Raster&) override {}
-    void clearDrawingPanel() override {}
-    Raster* previewPicture() override { return nullptr; }
-    void centreImages() override {}
-
+// Everything answered with nothing to show; flags kept in members.
+class QuietConversionHost : public QuietEffectHost<ConversionHost> {
+public:
     int zoom() const override { return zoomPercent; }
     void setZoom(int percent) override { zoomPercent = percent; }
     void setPopupMenusEnabled(bool) override {}
@@ -62,10 +43,6 @@ class QuietConversionHost : public ConversionHost {
     void conversionOver() override {}
     void recollapseParameters() override {}
 
-    bool cancel = false;
-    bool busyFlag = false;
-    int effect = 0;
-    bool framing = false;
     int zoomPercent = 100;
     std::string styleLabel;
 };

@@ -77,10 +77,17 @@ std::optional<Raster> LoadPictureByExtension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".jpg" || extension == ".jpeg") return DecodeJpeg(ReadWholeFile(path));
-    if (extension == ".png") return DecodePng(ReadWholeFile(path));
-    if (extension == ".bmp") return DecodeWithQt(ReadWholeFile(path), "BMP");
-    return std::nullopt;
+    if (extension != ".jpg" && extension != ".jpeg" && extension != ".png" && extension != ".bmp")
+        return std::nullopt;
+    const Bytes data = ReadWholeFile(path);
+    try {
+        if (extension == ".jpg" || extension == ".jpeg") return DecodeJpeg(data);
+        if (extension == ".png") return DecodePng(data);
+        return DecodeWithQt(data, "BMP");
+    } catch (const PictureError& e) {
+        // Decoders speak of "the picture"; a message about a file names it.
+        throw PictureError(path + ": " + e.what());
+    }
 }
 
 }  // namespace ink

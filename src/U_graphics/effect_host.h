@@ -7,7 +7,7 @@ namespace ink {
 class Raster;
 
 class EffectHost {
-  public:
+public:
     virtual ~EffectHost() = default;
 
     // A preview renders while the parameters window is visible; a full conversion while hidden.
@@ -43,9 +43,11 @@ class EffectHost {
     virtual void setWaitCursor(bool on) {}
 };
 
-// A host with no window: hidden parameters window, nothing pumped, flags kept in members.
-class QuietHost : public EffectHost {
-  public:
+// A host with no window: nothing shown, nothing pumped, flags kept in members. Base is EffectHost
+// or an extension of it whose further members the derived class answers.
+template <class Base>
+class QuietEffectHost : public Base {
+public:
     bool parametersWindowVisible() const override { return previewMode; }
     void progressBegin() override {}
     void progressUpdate(int) override {}
@@ -72,5 +74,7 @@ class QuietHost : public EffectHost {
     bool retouch = false;
     bool framing = false;
 };
+
+using QuietHost = QuietEffectHost<EffectHost>;
 
 }  // namespace ink

@@ -6,7 +6,7 @@
 
 #include "arithmetic.h"
 #include "canvas.h"
-#include "edge_strokes.h"
+#include "edge_styles.h"
 #include "effect_context.h"
 #include "filters.h"
 #include "progress.h"

@@ -6,8 +6,8 @@
 namespace ink {
 
 Raster::Raster(int width, int height, Bgr fillColour) {
-    setSize(width, height);
-    fill(fillColour);
+    setSize(width, height);  // white already
+    if (!(fillColour == kWhite)) fill(fillColour);
 }
 
 void Raster::setSize(int width, int height) {
@@ -31,14 +31,15 @@ void Raster::fillRect(const Rect& r, Bgr colour) {
     const int l = std::max(r.left, 0), t = std::max(r.top, 0);
     const int rr = std::min(r.right, width_), b = std::min(r.bottom, height_);
     if (l >= rr || t >= b) return;
-    for (int y = t; y < b; ++y) {
-        uint8_t* p = scanLine(y) + 3 * l;
-        for (int x = l; x < rr; ++x, p += 3) {
-            p[0] = colour.b;
-            p[1] = colour.g;
-            p[2] = colour.r;
-        }
+    // Paint the first row, then copy it: a per-pixel loop over every row is several times slower.
+    uint8_t* first = scanLine(t) + 3 * l;
+    for (uint8_t* p = first; p < first + 3 * (rr - l); p += 3) {
+        p[0] = colour.b;
+        p[1] = colour.g;
+        p[2] = colour.r;
     }
+    for (int y = t + 1; y < b; ++y)
+        std::memcpy(scanLine(y) + 3 * l, first, static_cast<size_t>(rr - l) * 3);
 }
 
 namespace {

@@ -34,7 +34,12 @@ void PrintStyleCatalogue(std::ostream& out) {
 }
 
 void ApplyParameterFileOption(const ConvertOptions& o, ParameterStore& store) {
-    if (!o.paramsFile.empty()) LoadParameterFile(o.paramsFile, store);
+    if (o.paramsFile.empty()) return;
+    try {
+        LoadParameterFile(o.paramsFile, store);
+    } catch (const ParameterFileError& e) {
+        throw ParameterFileError(o.paramsFile + ": " + e.what());
+    }
 }
 
 }  // namespace ink

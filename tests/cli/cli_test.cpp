@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,85 @@ TEST(Cli, OutputFormatFollowsTheExtension) {
         if (p.extension() == ".bmp") EXPECT_EQ(data[0], 'B');
         if (p.extension() == ".jpg" || p.extension() == ".JPEG") EXPECT_EQ(data[0], 0xFF);
     }
+}
+
+// Writes bytes to a file in the test folder and returns its path.
+std::string Fixture(const std::string& name, const Bytes& data) {
+    const fs::path p = TempDir() / name;
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()),
+               static_cast<std::streamsize>(data.size()));
+    return p.string();
+}
+
+// A 1 x 1 PNG whose header claims another size: decoders must refuse it from the header alone.
+Bytes PngClaiming(uint32_t w, uint32_t h) {
+    Bytes png = EncodePng(Raster(1, 1), 3);
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, w);
+    put(20, h);
+    put(29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));  // IHDR type and data
+    return png;
+}
+
+TEST(Cli, MalformedPicturesAndParameterFilesAreRefusedWithoutOutput) {
+    const Bytes jpeg = EncodeJpeg(DecodePng(ReadWholeFile(kPhoto)), 90);
+    Bytes png = EncodePng(Raster(8, 8), 3);
+    png[40] ^= 0x5A;  // inside the image data: its CRC no longer matches
+    const std::string letters =
+        Fixture("letters.ikp", Bytes{'[', '0', ']', '\r', '\n', 'a', 'b', '\r', '\n'});
+    const fs::path out = TempDir() / "refused.png";
+    struct Case {
+        std::string input;
+        std::vector<std::string> extra;
+    } cases[] = {
+        {Fixture("truncated.jpg", Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() / 2)), {}},
+        {Fixture("badcrc.png", png), {}},
+        {Fixture("wide.png", PngClaiming(32769, 10)), {}},
+        {Fixture("high.png", PngClaiming(10, 15002)), {}},
+        {kPhoto, {"--params", letters}},
+        {kPhoto, {"--params", (TempDir() / "missing.ikp").string()}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"convert"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        args.push_back(c.input);
+        args.push_back(out.string());
+        const ProcessResult r = Cli(args);
+        EXPECT_EQ(r.exitCode, 1) << c.input;
+        EXPECT_GT(r.err.size(), 20u) << r.err;
+        EXPECT_FALSE(fs::exists(out)) << c.input;
+    }
+}
+
+TEST(Cli, ParameterFileSelectsItsStyleAndSliders) {
+    // Row 32 is "Frame, texture and text only" (style 14): converting gives the photo back.
+    std::string text;
+    for (int style = 0; style < 27; ++style) {
+        text += "[" + std::to_string(style) + "]\r\n";
+        for (int s = 0; s < 5; ++s) text += "9\r\n";
+    }
+    text += "32\r\n";
+    const std::string ikp = Fixture("style14.ikp", Bytes(text.begin(), text.end()));
+    const fs::path out = TempDir() / "params.png";
+    const ProcessResult r = Cli({"convert", "--params", ikp, kPhoto, out.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(DecodePng(ReadWholeFile(out.string())), DecodePng(ReadWholeFile(kPhoto)));
+}
+
+TEST(Cli, JpegResolutionSurvivesTheConversion) {
+    Bytes jpeg = EncodeJpeg(Raster(40, 30), 90);
+    WriteJpegDensity(jpeg, 300);
+    const std::string in = Fixture("dpi300.jpg", jpeg);
+    const fs::path out = TempDir() / "dpi_out.jpg";
+    const ProcessResult r = Cli({"convert", "--style", "14", in, out.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadJpegDensity(out.string()), 300);
+    const fs::path png = TempDir() / "from_png.jpg";
+    ASSERT_EQ(Cli({"convert", "--style", "14", kPhoto, png.string()}).exitCode, 0);
+    EXPECT_EQ(ReadJpegDensity(png.string()), 72);
 }
 
 #ifdef INK_GUI_PATH
