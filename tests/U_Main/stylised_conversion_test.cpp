@@ -6,6 +6,7 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
+#include "U_Main/startup_pictures.h"
 
 namespace ink {
 namespace {
@@ -17,8 +18,19 @@ class StyleHost : public QuietConversionHost {
     bool preview = false;
 };
 
+// The shipped brushes and old paper, loaded once.
+const Artwork& ShippedArtwork() {
+    static const Artwork art = [] {
+        EngineState e;
+        LoadEngineResources(e);
+        return e.art;
+    }();
+    return art;
+}
+
 struct StyleRun {
     StyleRun(int style, const Raster& picture, bool preview, uint32_t seed = 7) {
+        engine.art = ShippedArtwork();
         engine.random.setSeed(seed);
         engine.random.pinned = true;
         state.setSourcePicture(picture);
