@@ -3,6 +3,7 @@
 #include "conversion.h"
 #include "paint_wrappers.h"
 #include "sketch_wrappers.h"
+#include "stylised_wrappers.h"
 
 namespace ink {
 
@@ -19,22 +20,22 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     &ProcessPainting4,           // 7
     &ProcessRegionGrowing,       // 8 watercolour
     &ProcessRegionGrowing,       // 9 impasto
-    nullptr,                     // 10 ProcessColouredSquares
-    nullptr,                     // 11 ProcessColouredCircles
-    nullptr,                     // 12 ProcessVivify
-    nullptr,                     // 13 ProcessAlphaBlend
+    &ProcessColouredSquares,     // 10
+    &ProcessColouredCircles,     // 11
+    &ProcessVivify,              // 12
+    &ProcessAlphaBlend,          // 13
     &ProcessNoFilter,            // 14
-    nullptr,                     // 15 ProcessRandomStrokes
+    &ProcessRandomStrokes,       // 15
     &ProcessPencilStrokes,       // 16
     &ProcessCartoonify,          // 17
     &ProcessColourInk,           // 18
-    nullptr,                     // 19 ProcessSepia
+    &ProcessSepia,               // 19
     &ProcessExpressivePainting,  // 20
     &ProcessPenandInkSketch2,    // 21
-    nullptr,                     // 22 ProcessRandomPolygons
+    &ProcessRandomPolygons,      // 22
     &ProcessNewPencilSketch,     // 23
     &ProcessPencilSketch5,       // 24
-    nullptr,                     // 25 ProcessShadedTriangles
+    &ProcessShadedTriangles,     // 25
     &ProcessHalfToneLines,       // 26
 };
 }  // namespace

@@ -37,6 +37,8 @@ public:
     // The parameters window's 200 x 200 preview picture (nullptr when there is none).
     virtual Raster* previewPicture() = 0;
     virtual void centreImages() = 0;
+    // Brings the parameters window up, as an effect that stopped itself does.
+    virtual void showParametersWindow() {}
     // The hourglass while a routine that lets no messages run works.
     virtual void setWaitCursor(bool on) {}
 };

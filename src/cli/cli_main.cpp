@@ -43,7 +43,10 @@ int RunConvert(const ConvertOptions& o) {
 
     EngineState engine;
     LoadEngineResources(engine);
-    if (o.seed) engine.random.setSeed(*o.seed);
+    if (o.seed) {
+        engine.random.setSeed(*o.seed);
+        engine.random.pinned = true;
+    }
     MainState state;
     std::optional<Raster> picture = LoadPictureByExtension(o.input);
     if (!picture)

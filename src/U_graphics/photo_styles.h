@@ -1,0 +1,27 @@
+#pragma once
+// Styles that keep the photograph and change its look: vivify (12), vintage (19) and the merge
+// of the source with the drawing shown (13).
+
+#include "raster.h"
+
+namespace ink {
+
+struct EffectContext;
+
+// Style 12: edges darkened by strength and darkness, the rest shifted lighter or darker, then
+// the saturation changed. Raises the contrast of `source` in place; sizes and fills `dest`.
+void VivifyPhoto(EffectContext& ctx, Raster& source, Raster& dest);
+
+// Style 19: corners darkened (full conversions only), blurred in place, mottled with the old
+// paper and toned sepia into `dest` (sized here).
+void AgePhoto(EffectContext& ctx, Raster& source, Raster& dest);
+
+// Darkens the picture outside its inscribed ellipse, more toward the corners. A picture whose
+// longer side is under 2 pixels has no outside and stays as it is.
+void AddVignette(Raster& raster);
+
+// Style 13: cross-fades the source into the drawing, then multiplies. Rasters of different sizes
+// leave the drawing unchanged.
+void MergeWithDrawing(EffectContext& ctx, const Raster& source, Raster& drawing);
+
+}  // namespace ink

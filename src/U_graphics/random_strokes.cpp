@@ -1,0 +1,321 @@
+#include "random_strokes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "arithmetic.h"
+#include "canvas.h"
+#include "edge_styles.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "progress.h"
+#include "resample.h"
+#include "rotate.h"
+#include "tiles.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int kStyleNumber = 15;
+constexpr int kTile = 250;            // brush sheet tiles are 250 x 250
+constexpr int kBrushEdge = 250;       // brush pixels this light or lighter are outside the brush
+constexpr Bgr kPaper{245, 255, 255};  // style 15's off-white canvas
+constexpr Bgr kPreviewPen{255, 190, 128};
+
+inline int Distance(const uint8_t* a, const uint8_t* b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+inline Bgr ToBgr(Colour c) {
+    return {static_cast<uint8_t>(ColourBlue(c)), static_cast<uint8_t>(ColourGreen(c)),
+            static_cast<uint8_t>(ColourRed(c))};
+}
+
+// Tile t (0..39) of the brush sheet into the 250 x 250 brush picture. Without the sheet the
+// brush is a plain round stamp, so that the style still paints.
+void LoadBrushTile(const Raster& sheet, Raster& brush, int t) {
+    brush = Raster(kTile, kTile);
+    if (sheet.empty()) {
+        Canvas canvas(brush);
+        canvas.penColor = canvas.brushColor = kBlack;
+        canvas.Ellipse({0, 0, kTile, kTile});
+        return;
+    }
+    CopyTile(sheet, brush, kTile, kTile, t % 5, t / 5);
+}
+
+// The stroke total of the whole painting: proportional to the area and to s3, tripled at "MAX".
+int64_t StrokeTotal(int64_t area, int s2, int s3, int min, bool max) {
+    int64_t total = (area / 2) * s3;
+    total /= (s2 - min) / 100 + 1;
+    total *= 4;
+    total = std::min<int64_t>(total, 700000000);
+    if (max) total *= 3;
+    return total;
+}
+
+inline int64_t Budget(int64_t total, int size) {
+    return total / (static_cast<int64_t>(size) * size);
+}
+
+class StrokePainter {
+  public:
+    StrokePainter(EffectContext& ctx, Raster& S, Raster& D, int s1, int s2, int s3, int s4, int s5);
+    void run();
+
+  private:
+    bool findPosition(int& x, int& y);
+    bool anyPositionLeft() const;
+    void newBrush();
+    void resizeBrush();
+    bool layStroke(int x, int y);
+    void showPreview();
+    void darkenEdges();
+
+    EffectContext& ctx_;
+    EffectHost& host_;
+    Raster& S_;
+    Raster& D_;
+    int s1_, s2_, s3_, s4_, s5_;
+    int K_ = 0, T0_ = 0, maxSize_ = 0, min_ = 0, size_ = 0;
+    bool opening_ = false;
+    int64_t total_ = 0, budget_ = 0;
+    int c_ = 1;
+    Raster E_, B_, Q_;
+    int hx_ = 0, hy_ = 0;
+};
+
+StrokePainter::StrokePainter(EffectContext& ctx, Raster& S, Raster& D, int s1, int s2, int s3,
+                             int s4, int s5)
+    : ctx_(ctx), host_(ctx.host), S_(S), D_(D), s1_(s1), s2_(s2), s3_(s3), s4_(s4), s5_(s5) {}
+
+// Only the red channel decides where a stroke may go.
+bool StrokePainter::findPosition(int& x, int& y) {
+    // The search is unbounded as written: when no pixel can qualify it would never end. After a
+    // while the picture is checked once; with nothing left to improve the painting ends, and a
+    // long bound ends a search that keeps missing the few pixels that are left.
+    constexpr int64_t kQuickTries = 4096;
+    const int64_t bound = kQuickTries + 64 * static_cast<int64_t>(S_.width()) * S_.height();
+    for (int64_t tries = 0; tries < bound; ++tries) {
+        if (tries == kQuickTries && !anyPositionLeft()) return false;
+        x = ctx_.random.Random(S_.width());
+        y = ctx_.random.Random(S_.height());
+        if (std::abs(S_.scanLine(y)[3 * x + 2] - D_.scanLine(y)[3 * x + 2]) >= T0_) return true;
+    }
+    return false;
+}
+
+bool StrokePainter::anyPositionLeft() const {
+    for (int y = 0; y < S_.height(); ++y) {
+        const uint8_t* s = S_.scanLine(y);
+        const uint8_t* d = D_.scanLine(y);
+        for (int x = 0; x < S_.width(); ++x)
+            if (std::abs(s[3 * x + 2] - d[3 * x + 2]) >= T0_) return true;
+    }
+    return false;
+}
+
+void StrokePainter::resizeBrush() {
+    B_.setSize(size_, size_);
+    Q_.setSize(size_, size_);
+    hx_ = B_.width() >> 1;
+    hy_ = B_.height() >> 1;
+}
+
+// A random tile (or the user's brush), scaled to the size and turned by a random angle.
+void StrokePainter::newBrush() {
+    Raster& brush = ctx_.tables.BrushImage;
+    const Raster& custom = ctx_.tables.CustomBrush;
+    if (ctx_.params.customBrush && !custom.empty())
+        brush = custom;
+    else
+        LoadBrushTile(ctx_.art.brushSheet, brush, ctx_.random.Random(38));
+    ResizeBitmap(brush, B_);
+    const int angle = ctx_.random.Random(360);
+    RotateBitmap(host_, B_, Q_, angle);
+    // Near quarter turns the turned copy is smaller than the brush; the brush then stays unturned.
+    if (Q_.width() >= B_.width() && Q_.height() >= B_.height()) {
+        const int bw = B_.width(), bh = B_.height(), qw = Q_.width(), qh = Q_.height();
+        B_.copyRect({0, 0, bw - 1, bh - 1}, Q_,
+                    {(qw - bw) >> 1, (qh - bh) >> 1, (qw + bw) >> 1, (qh + bh) >> 1});
+    }
+    Q_.setSize(B_.width(), B_.height());
+}
+
+// Fills the brush with the mean source colour under it on a copy of the canvas, and lays it when
+// it brings the canvas close enough to the source.
+bool StrokePainter::layStroke(int x, int y) {
+    const int sw = S_.width(), sh = S_.height(), bw = B_.width(), bh = B_.height();
+    const int ox = x - hx_, oy = y - hy_;  // canvas position of the brush's corner
+    auto inside = [](int v, int n) { return v >= 1 && v <= n - 2; };
+
+    int64_t sum[3] = {0, 0, 0};
+    int count = 0;
+    for (int o = 0; o < bh; ++o) {
+        if (!inside(oy + o, sh)) continue;
+        const uint8_t* b = B_.scanLine(o);
+        const uint8_t* s = S_.scanLine(oy + o);
+        for (int i = 0; i < bw; ++i) {
+            if (b[3 * i + 2] >= kBrushEdge || !inside(ox + i, sw)) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += s[3 * (ox + i) + c];
+            ++count;
+        }
+    }
+    int m[3] = {0, 0, 0};
+    if (count >= 1)
+        for (int c = 0; c < 3; ++c) m[c] = static_cast<int>(sum[c] / count);
+
+    Q_.copyRect({0, 0, Q_.width(), Q_.height()}, D_, {x - hx_, y - hy_, x + hx_, y + hy_});
+    for (int o = 1; o <= std::min(Q_.height(), bh) - 2; ++o) {
+        const uint8_t* b = B_.scanLine(o);
+        uint8_t* q = Q_.scanLine(o);
+        for (int i = 1; i <= std::min(Q_.width(), bw) - 2; ++i) {
+            const int g = b[3 * i + 2];
+            if (g >= kBrushEdge) continue;
+            for (int c = 0; c < 3; ++c)
+                q[3 * i + c] = static_cast<uint8_t>((q[3 * i + c] * g + (255 - g) * m[c]) >> 8);
+        }
+    }
+
+    int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
+    for (int o = 0; o < 2 * hy_; ++o) {
+        if (!inside(oy + o, sh)) continue;
+        const uint8_t* b = B_.scanLine(o);
+        const uint8_t* s = S_.scanLine(oy + o);
+        const uint8_t* d = D_.scanLine(oy + o);
+        for (int i = 0; i < 2 * hx_; ++i) {
+            if (b[3 * i + 2] >= kBrushEdge || !inside(ox + i, sw)) continue;
+            base += Distance(s + 3 * (ox + i), d + 3 * (ox + i));
+        }
+    }
+    const int64_t allowance = (std::max<int64_t>(base, 0) >> 10) * K_;
+
+    int64_t error = 0;
+    for (int o = 0; o < Q_.height() && error < allowance; ++o) {
+        if (!inside(oy + o, D_.height())) continue;
+        const uint8_t* b = B_.scanLine(o);
+        const uint8_t* q = Q_.scanLine(o);
+        const uint8_t* s = S_.scanLine(oy + o);
+        for (int j = 0; j < Q_.width(); ++j) {
+            if (b[3 * j + 2] >= kBrushEdge || !inside(ox + j, D_.width())) continue;
+            error += Distance(s + 3 * (ox + j), q + 3 * j);
+        }
+    }
+    if (error >= allowance) return false;
+    D_.draw(Q_, ox, oy);
+    return true;
+}
+
+void StrokePainter::showPreview() {
+    Raster* preview = host_.previewPicture();
+    if (!preview) return;
+    preview->copyRect({1, 1, 199, 199}, D_, {1, 1, 199, 199});
+    Canvas pen(*preview);
+    pen.penColor = kPreviewPen;
+    const int end = 200 - (size_ - min_);
+    pen.MoveTo(0, 198);
+    pen.LineTo(end, 198);
+    pen.MoveTo(0, 199);
+    pen.LineTo(end, 199);
+}
+
+// Darkens the painting where it is far from the source and along the source's edge strokes.
+void StrokePainter::darkenEdges() {
+    for (int y = 0; y < D_.height() - 1; ++y) {
+        uint8_t* d = D_.scanLine(y);
+        const uint8_t* s = S_.scanLine(y);
+        const uint8_t* e = E_.scanLine(y);
+        for (int x = 0; x < D_.width() - 1; ++x) {
+            int sum = 0;
+            for (int c = 0; c < 3; ++c)
+                sum += (std::abs(d[3 * x + c] - s[3 * x + c]) + 2 * (255 - e[3 * x + c])) / 3;
+            const int g = (sum / 3) * s4_ / 300;
+            for (int c = 0; c < 3; ++c) d[3 * x + c] = Clamp255(d[3 * x + c] - g);
+        }
+    }
+}
+
+void StrokePainter::run() {
+    const bool preview = ctx_.preview();
+    if (preview && host_.frameRendering()) return;
+    ReportProgress(host_, 0, 10, 1, 2);
+    IncreaseContrast(ctx_, S_, 10);
+    opening_ = ctx_.params.CurrentStyle == kStyleNumber;
+    ctx_.random.seedFromClock();
+
+    K_ = 2 * s5_ + 514;
+    T0_ = (255 - s5_) / 10;
+    maxSize_ = s2_ + 6;
+    min_ = s1_ >= s2_ ? s2_ : s1_;
+    size_ = maxSize_;
+    const bool max = ctx_.params.ValueLabels[2] == "MAX";
+    total_ = StrokeTotal(static_cast<int64_t>(D_.width()) * D_.height(), s2_, s3_, min_, max);
+    budget_ = Budget(total_, size_);
+
+    D_ = Raster(S_.width(), S_.height(), opening_ ? kPaper : ToBgr(ctx_.frame.FrameFillColor));
+    if (host_.frameRendering())
+        E_ = Raster(S_.width(), S_.height());
+    else
+        DrawEdgeStrokes(ctx_, S_, E_, 4, 180, 20);
+
+    LoadBrushTile(ctx_.art.brushSheet, ctx_.tables.BrushImage, 0);
+    B_ = Raster(size_, size_);
+    B_.copyRect({0, 0, size_, size_}, ctx_.tables.BrushImage,
+                {0, 0, ctx_.tables.BrushImage.width(), ctx_.tables.BrushImage.height()});
+    hx_ = B_.width() >> 1;
+    hy_ = B_.height() >> 1;
+    Q_ = Raster(size_, size_);
+    c_ = 1;
+
+    while (size_ >= min_ + 5) {
+        if (opening_) {
+            if (ctx_.random.Random(100) < 16) ++c_;
+        } else {
+            ++c_;
+        }
+        if (host_.cancelRequested()) {
+            ReportProgress(host_, 101, 100, 1, 1);
+            return;
+        }
+        int x = 0, y = 0;
+        if (!findPosition(x, y)) break;
+        if (c_ >= budget_) {
+            opening_ = false;
+            size_ = size_ * 90 / 100;
+            budget_ = Budget(total_, size_);
+            resizeBrush();
+            c_ = 0;
+        }
+        if (c_ % 500 == 0) {
+            opening_ = false;
+            newBrush();
+            host_.processMessages();
+            if (!ctx_.preview() && !host_.frameRendering())
+                ReportProgress(host_, maxSize_ - size_, maxSize_ - min_, 2, 2);
+        }
+        layStroke(x, y);
+        if (c_ % 5000 == 0) {
+            host_.processMessages();
+            if (c_ % 20000 == 0 && !ctx_.preview()) host_.showDrawingInProgress(D_);
+            if (ctx_.preview() && c_ % 25000 == 0) showPreview();
+        }
+    }
+    ReportProgress(host_, maxSize_, maxSize_, 2, 2);
+    B_ = Raster();
+    Q_ = Raster();
+    darkenEdges();
+    IncreaseContrast(ctx_, D_, 20);
+    SharpenImage(D_);
+    host_.setBusy(false);
+}
+
+}  // namespace
+
+void PaintRandomStrokes(EffectContext& ctx, Raster& source, Raster& dest, int s1, int s2, int s3,
+                        int s4, int s5) {
+    StrokePainter(ctx, source, dest, s1, s2, s3, s4, s5).run();
+}
+
+}  // namespace ink
