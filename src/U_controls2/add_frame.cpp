@@ -15,6 +15,22 @@ namespace {
 
 constexpr int64_t kScaleUnit = 20000;
 
+// The stretch blends the window's first column and row into the frame's inner edge; above and
+// left of the drawing that showed as a light seam between frame and drawing. The frame's edge
+// is carried one pixel into the window instead (the drawing covers the rest of the window).
+void CarryFrameEdgeIntoWindow(Raster& f, const FrameBorders& b) {
+    const int wf = f.width(), hf = f.height();
+    if (b.left >= 1 && b.left < wf)
+        for (int y = std::max(b.top, 0); y < std::min(hf - b.bottom, hf); ++y)
+            f.setPixel(b.left, y, f.pixel(b.left - 1, y));
+    if (b.top >= 1 && b.top < hf) {
+        uint8_t* row = f.scanLine(b.top);
+        const uint8_t* above = f.scanLine(b.top - 1);
+        const int x0 = std::max(b.left, 0), x1 = std::min(wf - b.right, wf);
+        if (x0 < x1) std::copy(above + 3 * x0, above + 3 * x1, row + 3 * x0);
+    }
+}
+
 void FitFramePicture(EffectContext& ctx, Raster& drawing, const Raster& picture, bool recolour) {
     if (picture.empty()) return;
     ctx.host.setWaitCursor(true);
@@ -22,6 +38,7 @@ void FitFramePicture(EffectContext& ctx, Raster& drawing, const Raster& picture,
     if (drawing.height() > drawing.width() && f.width() > f.height()) Rotate90(f, 90);
 
     const FrameBorders b = FindFrameWindow(f);
+    CarryFrameEdgeIntoWindow(f, b);
     const int64_t wf = f.width(), hf = f.height();
     // The scale factors are products of sizes: 64 bits, so a large drawing keeps its frame.
     const int64_t sx = drawing.width() * kScaleUnit / (wf - b.left - b.right);

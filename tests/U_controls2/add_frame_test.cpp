@@ -90,6 +90,12 @@ TEST(AddFrame, TheDrawingFillsTheStretchedWindowWithoutGaps) {
             EXPECT_LT(box.right, drawing.width());
             EXPECT_LT(box.bottom, drawing.height());
             EXPECT_EQ(WindowPixelsLeft(drawing), 0) << "gap around the drawing, frame " << number;
+            // No light seam of stretched window along the drawing's top and left edges either:
+            // the synthetic frame's green is at most 99 there.
+            for (int x = box.left; x < box.right; ++x)
+                ASSERT_LE(drawing.pixel(x, box.top - 1).g, 99) << number << " x " << x;
+            for (int y = box.top; y < box.bottom; ++y)
+                ASSERT_LE(drawing.pixel(box.left - 1, y).g, 99) << number << " y " << y;
         }
 }
 
