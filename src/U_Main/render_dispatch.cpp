@@ -1,16 +1,17 @@
 #include <array>
 
 #include "conversion.h"
+#include "sketch_wrappers.h"
 
 namespace ink {
 
 namespace {
 // One entry per style number; the drawing styles fill their rows as they join the program.
 constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
-    nullptr,           // 0 ProcessPencilSketch
-    nullptr,           // 1 ProcessSobelFilter
-    nullptr,           // 2 ProcessColourSobel
-    nullptr,           // 3 ProcessPenandInkSketch
+    &ProcessPencilSketch,  // 0
+    &ProcessSobelFilter,  // 1
+    &ProcessColourSobel,  // 2
+    &ProcessPenandInkSketch,  // 3
     nullptr,           // 4 ProcessPainting
     nullptr,           // 5 ProcessPainting2
     nullptr,           // 6 ProcessPainting3
@@ -23,17 +24,17 @@ constexpr std::array<StyleWrapper, kStyleCount> kWrappers = {
     nullptr,           // 13 ProcessAlphaBlend
     &ProcessNoFilter,  // 14
     nullptr,           // 15 ProcessRandomStrokes
-    nullptr,           // 16 ProcessPencilStrokes
+    &ProcessPencilStrokes,  // 16
     nullptr,           // 17 ProcessCartoonify
-    nullptr,           // 18 ProcessColourInk
+    &ProcessColourInk,  // 18
     nullptr,           // 19 ProcessSepia
     nullptr,           // 20 ProcessExpressivePainting
-    nullptr,           // 21 ProcessPenandInkSketch2
+    &ProcessPenandInkSketch2,  // 21
     nullptr,           // 22 ProcessRandomPolygons
-    nullptr,           // 23 ProcessNewPencilSketch
-    nullptr,           // 24 ProcessPencilSketch5
+    &ProcessNewPencilSketch,  // 23
+    &ProcessPencilSketch5,  // 24
     nullptr,           // 25 ProcessShadedTriangles
-    nullptr,           // 26 ProcessHalfToneLines
+    &ProcessHalfToneLines,  // 26
 };
 }  // namespace
 
