@@ -15,19 +15,27 @@ namespace {
 
 constexpr int64_t kScaleUnit = 20000;
 
-// The stretch blends the window's first column and row into the frame's inner edge; above and
-// left of the drawing that showed as a light seam between frame and drawing. The frame's edge
-// is carried one pixel into the window instead (the drawing covers the rest of the window).
-void CarryFrameEdgeIntoWindow(Raster& f, const FrameBorders& b) {
-    const int wf = f.width(), hf = f.height();
-    if (b.left >= 1 && b.left < wf)
-        for (int y = std::max(b.top, 0); y < std::min(hf - b.bottom, hf); ++y)
-            f.setPixel(b.left, y, f.pixel(b.left - 1, y));
-    if (b.top >= 1 && b.top < hf) {
-        uint8_t* row = f.scanLine(b.top);
-        const uint8_t* above = f.scanLine(b.top - 1);
-        const int x0 = std::max(b.left, 0), x1 = std::min(wf - b.right, wf);
-        if (x0 < x1) std::copy(above + 3 * x0, above + 3 * x1, row + 3 * x0);
+// The stretch maps the window slightly off the drawing's rectangle (by a few picture pixels when
+// it shrinks the picture), which left near-white seams between drawing and frame. Window pixels
+// take the frame pixel just outside the nearest window edge instead; the drawing covers the rest.
+void FillWindowWithFrameEdge(Raster& f, const FrameBorders& b) {
+    if (b.left <= 0 || b.top <= 0 || b.right <= 0 || b.bottom <= 0) return;  // no window found
+    const int left = b.left, top = b.top;
+    const int right = f.width() - b.right - 3, bottom = f.height() - b.bottom - 3;  // last ones
+    for (int y = top; y <= bottom; ++y) {
+        uint8_t* p = f.scanLine(y) + 3 * left;
+        for (int x = left; x <= right; ++x, p += 3) {
+            if (!InFrameWindow({p[0], p[1], p[2]})) continue;
+            const int dl = x - left, dr = right - x, dt = y - top, db = bottom - y;
+            const int nearest = std::min({dl, dr, dt, db});
+            const Bgr edge = nearest == dl   ? f.pixel(left - 1, y)
+                             : nearest == dr ? f.pixel(right + 1, y)
+                             : nearest == dt ? f.pixel(x, top - 1)
+                                             : f.pixel(x, bottom + 1);
+            p[0] = edge.b;
+            p[1] = edge.g;
+            p[2] = edge.r;
+        }
     }
 }
 
@@ -38,7 +46,7 @@ void FitFramePicture(EffectContext& ctx, Raster& drawing, const Raster& picture,
     if (drawing.height() > drawing.width() && f.width() > f.height()) Rotate90(f, 90);
 
     const FrameBorders b = FindFrameWindow(f);
-    CarryFrameEdgeIntoWindow(f, b);
+    FillWindowWithFrameEdge(f, b);
     const int64_t wf = f.width(), hf = f.height();
     // The scale factors are products of sizes: 64 bits, so a large drawing keeps its frame.
     const int64_t sx = drawing.width() * kScaleUnit / (wf - b.left - b.right);

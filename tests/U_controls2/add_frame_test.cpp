@@ -80,7 +80,7 @@ TEST(AddFrame, TheDrawingFillsTheStretchedWindowWithoutGaps) {
     EngineFixture f;
     FillSyntheticFramePictures(f.engine.art);
     for (int number = 1; number <= 12; ++number)
-        for (auto [w, h] : {std::pair{300, 200}, {451, 300}, {97, 61}}) {
+        for (auto [w, h] : {std::pair{300, 200}, {451, 300}, {97, 61}, {40, 27}}) {  // also shrunk
             Raster drawing(w, h, kInk);
             AddFrame(f.ctx, drawing, number);
             const Rect box = DrawingBox(drawing);

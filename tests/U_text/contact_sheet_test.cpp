@@ -7,7 +7,7 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
-#include "U_controls2/synthetic_frames.h"
+#include "U_Repository/artwork_loader.h"
 #include "U_graphics/resample.h"
 #include "U_text/text_rendering.h"
 
@@ -19,9 +19,7 @@ constexpr int kTileW = 420, kTileH = 340;
 Raster Converted(const Raster& photo, int frameStyle, bool text) {
     EngineState engine;
     engine.random.setSeed(1);
-    bool realArt = false;
-    for (const Raster& f : engine.art.framePictures) realArt |= !f.empty();
-    if (!realArt) FillSyntheticFramePictures(engine.art);
+    engine.art = LoadArtwork();
     engine.params.selectStyle(14);
     engine.params.finishing.addFrame = frameStyle >= 0;
     engine.frame.style = std::max(frameStyle, 0);

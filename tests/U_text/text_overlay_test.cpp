@@ -175,5 +175,18 @@ TEST(TextOverlay, UserDefinedPositionComesFromTheSettingsAndIsClampedToTheBars) 
     EXPECT_EQ(f.overlay.y.min, -(e.height * 150 / 100));
 }
 
+TEST(TextOverlay, TinyDrawingsKeepTheirSize) {
+    for (auto [w, h] : {std::pair{1, 1}, {3, 3}, {5, 300}, {300, 5}})
+        for (int position = 0; position <= 9; ++position) {
+            OverlayFixture f;
+            f.placement = {w, h, w, h, false};
+            f.drawing = Patterned(w, h);
+            f.settings.position = position;
+            WriteConversionText(f.overlay, f.settings, f.drawing, f.placement);
+            EXPECT_EQ(f.drawing.width(), w);
+            EXPECT_EQ(f.drawing.height(), h);
+        }
+}
+
 }  // namespace
 }  // namespace ink
