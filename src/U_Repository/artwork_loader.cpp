@@ -11,8 +11,7 @@ namespace ink {
 namespace {
 
 Raster LoadPicture(const std::string& name) {
-    InitArtworkResources();
-    QFile file(QString::fromStdString(":/artwork/" + name + ".png"));
+    QFile file(QString::fromStdString(PictureResource(name)));
     if (!file.open(QIODevice::ReadOnly))
         throw PictureError("The program's picture \"" + name + "\" is missing from its resources.");
     const QByteArray data = file.readAll();
@@ -50,6 +49,11 @@ InterfaceArt LoadInterfaceArt() {
     a.waiting = LoadPicture("waiting");
     a.startupPicture = LoadPicture("startup_picture");
     return a;
+}
+
+std::string PictureResource(const std::string& name) {
+    InitArtworkResources();
+    return ":/artwork/" + name + ".png";
 }
 
 std::string IconResource(const std::string& name) {

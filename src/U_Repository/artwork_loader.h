@@ -30,5 +30,7 @@ InterfaceArt LoadInterfaceArt();
 // "dropdown_arrow", "draw_pencil", "collapse", "collapse_hover", "script", "script_hover", "max",
 // "hand_cursor" (hot spot at (13, 3) of its 32 x 32).
 std::string IconResource(const std::string& name);
+// Resource path of a PNG picture by its file name without extension ("splash", "logo", ...).
+std::string PictureResource(const std::string& name);
 
 }  // namespace ink

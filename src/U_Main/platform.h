@@ -1,0 +1,62 @@
+#pragma once
+// The services the program takes from the desktop it runs on: the documents folder, the
+// wallpaper, taskbar progress, web pages and the user's language. Commands run with argument
+// lists, never through a shell.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string_view>
+
+namespace ink {
+
+struct CommandResult {
+    int exitCode = -1;  // -1: the program could not be started or crashed
+    QString output;
+};
+
+class CommandRunner {
+  public:
+    virtual ~CommandRunner() = default;
+    virtual CommandResult run(const QString& program, const QStringList& arguments) = 0;
+};
+
+// QProcess with a time-out, so a stuck helper program cannot freeze the window.
+class ProcessRunner : public CommandRunner {
+  public:
+    CommandResult run(const QString& program, const QStringList& arguments) override;
+};
+
+enum class WallpaperOutcome { Set, Unsupported, Failed };
+
+struct WallpaperResult {
+    WallpaperOutcome outcome = WallpaperOutcome::Unsupported;
+    QString message;  // for the user when the outcome is not Set
+};
+
+// Sets `path` (a picture file) as the stretched wallpaper of the desktop named like
+// XDG_CURRENT_DESKTOP ("GNOME", "KDE", "XFCE", "ubuntu:GNOME", ...). GNOME-like desktops and XFCE
+// go through the runner; KDE Plasma through its D-Bus scripting call.
+WallpaperResult SetWallpaper(const QString& path, const QString& desktopName,
+                             CommandRunner& runner);
+
+// The program's interface language for a locale; English for a locale without one.
+std::string_view LanguageOfQtLocale(const QLocale& locale);
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+    // The user's documents folder, or the home folder where there is none.
+    virtual QString documentsFolder() const;
+    virtual WallpaperResult setWallpaper(const QString& path);
+    // Progress on the program's taskbar button; maximum <= 0 hides it.
+    virtual void setTaskbarProgress(int position, int maximum);
+    virtual bool openWebAddress(const QString& url);
+    virtual std::string_view userLanguage() const;
+};
+
+// The platform the program runs on.
+Platform& SystemPlatform();
+
+}  // namespace ink

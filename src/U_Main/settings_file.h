@@ -1,0 +1,84 @@
+#pragma once
+// Inkmorphosis.ini: the user's choices from one run to the next, 37 lines in a fixed order under
+// bracketed headers, no keys. Reading applies line by line and stops at the first header that does
+// not match or the first value that does not convert; what was applied before stays applied.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "U_controls2/frame_settings.h"
+
+namespace ink {
+
+inline constexpr const char* kSettingsFileName = "Inkmorphosis.ini";
+inline constexpr int kSettingsLineCount = 37;
+
+struct WindowPlacement {
+    int left = 0, top = 0, width = 1024, height = 700;
+    bool maximised = false;
+};
+
+// What the text window remembers between runs; -1 means "not set yet" and lets the window pick.
+struct TextWindowMemory {
+    std::string text = "Inkmorphosis";
+    int placement = -1;
+    int x = -1, y = -1;
+    std::string fontName;
+    int fontSize = -1;
+    bool bold = false, italic = false, underline = false, strikeout = false;
+    int colour = -1;  // a Colour once set
+};
+
+// Everything the file holds, as the main, parameters, frames and text windows keep it.
+struct ProgramSettings {
+    int SkinNumber = 0;  // 1 Charcoal, 2 Slate, 3 Obsidian; 0 = none read
+    WindowPlacement window;
+    std::string LanguageName = "void";
+    std::string OpenDirectory;
+    std::string BrushDirectory;
+    FrameSettings frame;        // frame.style is FrameStyleMemory
+    bool frameChecked = false;  // written, never applied on reading
+    TextWindowMemory text;
+    int TextureIndex = -1;
+    int TextureStrength = -1;
+};
+
+struct DesktopSize {
+    int width = 0, height = 0;
+};
+
+enum class SettingsReadEnd {
+    NoFile,          // nothing read
+    Complete,        // all 37 lines applied
+    HeaderMismatch,  // a header line differed: the rest of the first activation is skipped
+    Malformed,       // a value did not convert or the file could not be read: silently ends
+};
+
+// Applies the lines of `fileText` to `settings` in order. After the window lines the placement is
+// kept on `desktop`. A missing line reads as an empty one (so a short file ends at its next
+// header or number).
+SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& settings,
+                             DesktopSize desktop);
+
+// The 37 lines, each ended by a line feed.
+std::string WriteSettings(const ProgramSettings& settings);
+
+// Moves a window that does not fit the desktop to its edge and shrinks it to the desktop.
+void KeepOnDesktop(WindowPlacement& window, DesktopSize desktop);
+
+// The style words line: "Bold ", "Italic ", "Underline ", "Strikeout " for the styles set.
+std::string FontStyleWords(const TextWindowMemory& text);
+
+// The folder the file lives in: the executable's folder when it is writable, else the user's
+// configuration folder.
+QString SettingsFolder(const QString& executableFolder);
+QString SettingsFilePath(const QString& executableFolder);
+
+// File forms of the above. Loading never throws; saving swallows every failure (a read-only
+// folder leaves the old file, or none) and reports whether the file was written.
+SettingsReadEnd LoadSettingsFile(const QString& path, ProgramSettings& settings,
+                                 DesktopSize desktop);
+bool SaveSettingsFile(const QString& path, const ProgramSettings& settings);
+
+}  // namespace ink

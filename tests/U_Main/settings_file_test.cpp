@@ -1,0 +1,261 @@
+#include "U_Main/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <sstream>
+#include <vector>
+
+#include "picture_test_support.h"
+
+namespace ink {
+namespace {
+
+constexpr DesktopSize kLargeDesktop{3840, 2160};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\r\n";
+    return text;
+}
+
+ProgramSettings Sample() {
+    ProgramSettings s;
+    s.SkinNumber = 2;
+    s.window = {40, 30, 1100, 760, false};
+    s.LanguageName = "Japanese";
+    s.OpenDirectory = "/home/ann/Bilder";
+    s.BrushDirectory = "/home/ann/brushes";
+    s.frame = {4, 333, 7, 3, -20, 15, 255, 120, 2, RgbColour(10, 20, 30), RgbColour(200, 100, 0)};
+    s.frameChecked = true;
+    s.text = {"Ann 2024",
+              3,
+              120,
+              -45,
+              "DejaVu Serif",
+              18,
+              true,
+              false,
+              true,
+              false,
+              static_cast<int>(RgbColour(255, 255, 0))};
+    s.TextureIndex = 6;
+    s.TextureStrength = 2;
+    return s;
+}
+
+// Equal in everything reading applies (the frame check box is never applied).
+void ExpectSame(ProgramSettings a, const ProgramSettings& b) {
+    a.frameChecked = b.frameChecked;
+    EXPECT_EQ(WriteSettings(a), WriteSettings(b));
+    EXPECT_EQ(a.window.maximised, b.window.maximised);
+}
+
+TEST(SettingsFile, WritesTheThirtySevenLinesAndReadsThemBack) {
+    const ProgramSettings written = Sample();
+    const std::vector<std::string> lines = Lines(WriteSettings(written));
+    ASSERT_EQ(lines.size(), 37u);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "[Skin number]"},
+        {2, "2"},
+        {3, "[Main window size and position]"},
+        {4, "40"},
+        {7, "760"},
+        {8, "[Language]"},
+        {9, "Japanese"},
+        {10, "[Directories]"},
+        {12, "/home/ann/brushes"},
+        {13, "[Frames]"},
+        {14, "4"},
+        {15, "7"},
+        {16, "3"},
+        {17, "2"},
+        {18, "-20"},
+        {20, "255"},
+        {21, "1971210"},
+        {22, "25800"},
+        {23, "333"},
+        {24, "120"},
+        {25, "Checked"},
+        {26, "[Text]"},
+        {27, "Ann 2024"},
+        {28, "3"},
+        {30, "-45"},
+        {31, "DejaVu Serif"},
+        {32, "18"},
+        {33, "Bold Underline "},
+        {34, "65535"},
+        {35, "[Texture]"},
+        {36, "6"},
+        {37, "2"}};
+    for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
+
+    ProgramSettings read;
+    read.frameChecked = false;
+    EXPECT_EQ(ReadSettings(WriteSettings(written), read, kLargeDesktop), SettingsReadEnd::Complete);
+    // The frame check box keeps its own state on reading.
+    EXPECT_FALSE(read.frameChecked);
+    ExpectSame(read, written);
+}
+
+TEST(SettingsFile, MaximisedWindowIsStoredAsMinusOneAndRestoredMaximised) {
+    ProgramSettings written = Sample();
+    written.window = {300, 200, 1000, 700, true};
+    const std::vector<std::string> lines = Lines(WriteSettings(written));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 7),
+              (std::vector<std::string>{"0", "0", "-1", "-1"}));
+
+    ProgramSettings read;
+    read.window = {70, 80, 900, 600, false};
+    EXPECT_EQ(ReadSettings(WriteSettings(written), read, kLargeDesktop), SettingsReadEnd::Complete);
+    EXPECT_TRUE(read.window.maximised);
+    // Width and height stay the window's own, to come back to from the maximised state.
+    EXPECT_EQ(read.window.width, 900);
+    EXPECT_EQ(read.window.height, 600);
+}
+
+TEST(SettingsFile, WindowIsKeptOnTheDesktop) {
+    struct Case {
+        WindowPlacement stored;
+        DesktopSize desktop;
+        WindowPlacement expected;
+    } cases[] = {
+        {{500, 100, 1600, 1000}, {1280, 1200}, {0, 100, 1280, 1000}},
+        {{500, 100, 1600, 1000}, {1280, 1024}, {0, 0, 1280, 1024}},
+        {{100, 500, 800, 600}, {1920, 1080}, {100, 0, 800, 1080}},
+        {{1120, 480, 800, 600}, {1920, 1080}, {1120, 480, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        ProgramSettings stored = Sample();
+        stored.window = c.stored;
+        ProgramSettings read;
+        ReadSettings(WriteSettings(stored), read, c.desktop);
+        EXPECT_EQ(read.window.left, c.expected.left);
+        EXPECT_EQ(read.window.top, c.expected.top);
+        EXPECT_EQ(read.window.width, c.expected.width);
+        EXPECT_EQ(read.window.height, c.expected.height);
+    }
+}
+
+TEST(SettingsFile, FileOfAnEarlierVersionEndingAfterTheTextIsAppliedUpToIt) {
+    const std::vector<std::string> lines = Lines(WriteSettings(Sample()));
+    ProgramSettings read;
+    EXPECT_EQ(ReadSettings(Join(lines, 34), read, kLargeDesktop), SettingsReadEnd::HeaderMismatch);
+    EXPECT_EQ(read.text.text, "Ann 2024");
+    EXPECT_EQ(read.text.colour, static_cast<int>(RgbColour(255, 255, 0)));
+    EXPECT_EQ(read.TextureIndex, -1);
+    EXPECT_EQ(read.TextureStrength, -1);
+}
+
+TEST(SettingsFile, ReadingStopsAtAMismatchOrAMalformedValueKeepingWhatCameBefore) {
+    const std::vector<std::string> good = Lines(WriteSettings(Sample()));
+    struct Case {
+        int line;  // 1-based line replaced
+        std::string text;
+        SettingsReadEnd end;
+        bool languageApplied, frameApplied;
+    } cases[] = {
+        {8, "[language]", SettingsReadEnd::HeaderMismatch, false, false},
+        {6, "wide", SettingsReadEnd::Malformed, false, false},
+        {14, "", SettingsReadEnd::Malformed, true, false},
+        {16, "3x", SettingsReadEnd::Malformed, true, true},
+        {13, " [Frames]", SettingsReadEnd::HeaderMismatch, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[c.line - 1] = c.text;
+        ProgramSettings read;
+        EXPECT_EQ(ReadSettings(Join(lines, 37), read, kLargeDesktop), c.end) << c.line;
+        EXPECT_EQ(read.SkinNumber, 2) << c.line;
+        EXPECT_EQ(read.LanguageName == "Japanese", c.languageApplied) << c.line;
+        EXPECT_EQ(read.frame.style == 4, c.frameApplied) << c.line;
+        EXPECT_EQ(read.TextureIndex, -1) << c.line;
+    }
+}
+
+TEST(SettingsFile, ValuesAreTakenOnlyInTheirForms) {
+    std::vector<std::string> lines = Lines(WriteSettings(Sample()));
+    struct Case {
+        std::string skin, words;
+        int skinNumber;
+        bool bold, italic, underline, strikeout;
+    } cases[] = {
+        {"3", "Italic Bold ", 3, true, true, false, false},
+        {"4", "", 0, false, false, false, false},
+        {" 2", "BoldItalic", 0, true, true, false, false},
+        {"1", "Strikeout Underline", 1, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        lines[1] = c.skin;
+        lines[32] = c.words;
+        ProgramSettings read;
+        EXPECT_EQ(ReadSettings(Join(lines, 37), read, kLargeDesktop), SettingsReadEnd::Complete);
+        EXPECT_EQ(read.SkinNumber, c.skinNumber) << c.skin;
+        EXPECT_EQ(
+            std::tie(read.text.bold, read.text.italic, read.text.underline, read.text.strikeout),
+            std::tie(c.bold, c.italic, c.underline, c.strikeout))
+            << c.words;
+    }
+}
+
+TEST(SettingsFile, OutOfRangeControlValuesAreHeldInTheControlsRanges) {
+    std::vector<std::string> lines = Lines(WriteSettings(Sample()));
+    lines[14] = "40";     // realistic frame 1..12
+    lines[17] = "-999";   // red offset -255..255
+    lines[22] = "99999";  // margin 0..1000
+    lines[31] = "0";      // a font of no size is no choice
+    ProgramSettings read;
+    ReadSettings(Join(lines, 37), read, kLargeDesktop);
+    EXPECT_EQ(read.frame.realisticNumber, 12);
+    EXPECT_EQ(read.frame.redOffset, -255);
+    EXPECT_EQ(read.frame.margin, 1000);
+    EXPECT_EQ(read.text.fontSize, -1);
+}
+
+TEST(SettingsFile, ALineBreakInsideAValueDoesNotShiftTheFile) {
+    ProgramSettings written = Sample();
+    written.OpenDirectory = "/tmp/odd\nfolder";
+    written.text.text = "two\r\nlines";
+    ProgramSettings read;
+    EXPECT_EQ(ReadSettings(WriteSettings(written), read, kLargeDesktop), SettingsReadEnd::Complete);
+    EXPECT_EQ(read.OpenDirectory, "");
+    EXPECT_EQ(read.text.text, "two  lines");
+    EXPECT_EQ(read.TextureIndex, 6);
+}
+
+TEST(SettingsFile, FileLivesBesideTheProgramWhenThatFolderIsWritable) {
+    test::ScratchDir dir;
+    const QString folder = QString::fromStdString(dir.root());
+    EXPECT_EQ(SettingsFilePath(folder), QDir(folder).filePath("Inkmorphosis.ini"));
+    const QString elsewhere = SettingsFolder(folder + "/no-such-folder");
+    EXPECT_FALSE(elsewhere.isEmpty());
+    EXPECT_NE(elsewhere, folder + "/no-such-folder");
+}
+
+TEST(SettingsFile, SavingAndLoadingNeverThrow) {
+    test::ScratchDir dir;
+    const QString path = QString::fromStdString(dir.path("Inkmorphosis.ini"));
+    ProgramSettings read;
+    EXPECT_EQ(LoadSettingsFile(path, read, kLargeDesktop), SettingsReadEnd::NoFile);
+
+    ASSERT_TRUE(SaveSettingsFile(path, Sample()));
+    EXPECT_EQ(LoadSettingsFile(path, read, kLargeDesktop), SettingsReadEnd::Complete);
+    ExpectSame(read, Sample());
+
+    // A folder in the way of the file: saving and loading fail quietly.
+    const QString blocked = QString::fromStdString(dir.path("blocked.ini"));
+    QDir().mkpath(blocked);
+    EXPECT_FALSE(SaveSettingsFile(blocked, Sample()));
+    EXPECT_EQ(LoadSettingsFile(blocked, read, kLargeDesktop), SettingsReadEnd::Malformed);
+}
+
+}  // namespace
+}  // namespace ink
