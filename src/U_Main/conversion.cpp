@@ -60,7 +60,12 @@ void Conversion::Finalize() {
     host_.setBusy(false);
     if (!host_.batchWindowVisible()) state_.ReopenParameters = true;
     host_.centreImages();
-    if (engine_.params.finishing.addText) host_.applyText(state_.drawing);
+    if (engine_.params.finishing.addText) {
+        const TextPlacement placement{state_.DrawingWidth, state_.DrawingHeight, state_.SourceWidth,
+                                      state_.SourceHeight, engine_.params.finishing.addFrame};
+        WriteConversionText(engine_.textOverlay, engine_.text, state_.drawing, placement);
+        host_.textWritten(state_.drawing);
+    }
     host_.conversionOver();
     host_.recollapseParameters();
 }

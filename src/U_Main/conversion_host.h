@@ -19,11 +19,11 @@ class ConversionHost : public EffectHost {
     virtual void setStyleLabel(const std::string& text) = 0;
     virtual bool batchWindowVisible() const = 0;
     // Finalize's window steps: refresh the frame settings from the frames window, restore the
-    // normal cursor and menu bar, write the text, tell the script window, re-collapse the
-    // parameters window.
+    // normal cursor and menu bar, the text window's own steps after the conversion wrote the text
+    // (its history step, repaint), tell the script window, re-collapse the parameters window.
     virtual void refreshFrameSettings() = 0;
     virtual void restoreNormalWindow() = 0;
-    virtual void applyText(Raster& drawing) = 0;
+    virtual void textWritten(const Raster& drawing) = 0;
     virtual void conversionOver() = 0;
     virtual void recollapseParameters() = 0;
 };
@@ -39,7 +39,7 @@ public:
     bool batchWindowVisible() const override { return false; }
     void refreshFrameSettings() override {}
     void restoreNormalWindow() override {}
-    void applyText(Raster&) override {}
+    void textWritten(const Raster&) override {}
     void conversionOver() override {}
     void recollapseParameters() override {}
 

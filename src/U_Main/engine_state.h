@@ -1,6 +1,6 @@
 #pragma once
-// The long-lived state behind every EffectContext: parameters, frame settings, artwork, tables,
-// the generator and the paper texture in use. One per program.
+// The long-lived state behind every EffectContext: parameters, frame and text settings, artwork,
+// tables, the generator and the paper texture in use. One per program.
 
 #include "U_controls/parameter_store.h"
 #include "U_controls2/frame_settings.h"
@@ -9,6 +9,8 @@
 #include "U_graphics/engine_tables.h"
 #include "U_graphics/lcg.h"
 #include "U_graphics/raster.h"
+#include "U_text/text_overlay.h"
+#include "U_text/text_settings.h"
 
 namespace ink {
 
@@ -23,6 +25,8 @@ struct EngineState {
 
     ParameterStore params;
     FrameSettings frame;
+    TextSettings text;
+    TextOverlay textOverlay;  // the text on the drawing and the backup under it
     Artwork art;
     EngineTables tables;
     Lcg random;

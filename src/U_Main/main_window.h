@@ -251,7 +251,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool batchWindowVisible() const override;
     void refreshFrameSettings() override {}
     void restoreNormalWindow() override;
-    void applyText(ink::Raster&) override {}
+    void textWritten(const ink::Raster&) override {}
     void conversionOver() override {}
     void recollapseParameters() override {}
 

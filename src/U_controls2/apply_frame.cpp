@@ -4,15 +4,12 @@
 #include "U_graphics/effect_context.h"
 #include "U_graphics/filters.h"
 #include "U_graphics/finishing.h"
+#include "add_frame.h"
+#include "brushstroke_border.h"
 
 namespace ink {
 
 namespace {
-
-Bgr ToBgr(Colour c) {
-    return {static_cast<uint8_t>(ColourBlue(c)), static_cast<uint8_t>(ColourGreen(c)),
-            static_cast<uint8_t>(ColourRed(c))};
-}
 
 void ShadeAndBlurCorner(Raster& picture) {
     ShadeFrameEdges(picture);
@@ -23,10 +20,10 @@ void ShadeAndBlurCorner(Raster& picture) {
 }
 
 // Two L-shaped polylines: down then right, and right then down.
-void DrawOutline(Canvas& canvas, int a, int rw, int rh, int inset) {
+void DrawOutline(Canvas& canvas, int a, int rw, int rh) {
     canvas.MoveTo(a, a);
     canvas.LineTo(a, rh - a - 1);
-    canvas.LineTo(rw - a + inset, rh - a - 1);
+    canvas.LineTo(rw - a, rh - a - 1);
     canvas.MoveTo(a, a);
     canvas.LineTo(rw - a - 1, a);
     canvas.LineTo(rw - a - 1, rh - a - 1);
@@ -49,7 +46,7 @@ void ApplyFrame(EffectContext& ctx, Raster& drawing, int sourceWidth, int source
     // The centre of the drawing, exactly the source's size, onto the margin canvas. (Stretching
     // a rectangle one pixel narrower, as an odd source size would give, duplicated a column.)
     const int DW = drawing.width(), DH = drawing.height();
-    Raster R(sourceWidth + M, sourceHeight + M, ToBgr(f.FrameFillColor));
+    Raster R(sourceWidth + M, sourceHeight + M, ColourToBgr(f.FrameFillColor));
     const int sx = DW / 2 - sourceWidth / 2, sy = DH / 2 - sourceHeight / 2;
     R.copyRect({M / 2, M / 2, sourceWidth + M / 2, sourceHeight + M / 2}, drawing,
                {sx, sy, sx + sourceWidth, sy + sourceHeight});
@@ -57,8 +54,8 @@ void ApplyFrame(EffectContext& ctx, Raster& drawing, int sourceWidth, int source
     if (on && M >= 1 && f.style != 4) {
         const int h = M / 2, RW = R.width(), RH = R.height();
         Canvas canvas(R);
-        canvas.penColor = ToBgr(f.FrameFillColor);
-        DrawOutline(canvas, h, RW, RH, 0);
+        canvas.penColor = ColourToBgr(f.FrameFillColor);
+        DrawOutline(canvas, h, RW, RH);
         canvas.MoveTo(h + 1, h + 1);
         canvas.LineTo(h + 1, RH - h - 2);
         canvas.LineTo(RW - h + 1, RH - h - 2);
@@ -66,16 +63,19 @@ void ApplyFrame(EffectContext& ctx, Raster& drawing, int sourceWidth, int source
         canvas.LineTo(RW - h - 2, h + 1);
         canvas.LineTo(RW - h - 2, RH - h - 2);
         if (f.style == 1) {
-            canvas.penColor = ToBgr(f.FrameLineColor);
-            DrawOutline(canvas, (M - 5) / 2, RW, RH, 0);
+            canvas.penColor = ColourToBgr(f.FrameLineColor);
+            DrawOutline(canvas, (M - 5) / 2, RW, RH);
         }
     }
     drawing = std::move(R);
 
     if (realisticOrColoured) ShadeAndBlurCorner(drawing);
-    if (on && f.style == 4) MakeTriptych(drawing, f.margin, f);
-    // The realistic and coloured frame pictures and the brushstroke border decorate the canvas
-    // here once the frame pictures are part of the program.
+    if (!on) return;
+    if (f.style == 5) PaintBrushstrokeBorder(ctx, drawing, M, BorderStrokePainter());
+    if (f.style == 2) AddFrame(ctx, drawing, f.realisticNumber);
+    if (f.style == 3) AddColorFrame(ctx, drawing, f.colouredNumber);
+    if (f.style == 4) MakeTriptych(drawing, f.margin, f);
+    ctx.host.centreImages();
 }
 
 bool IsNumber(const char* text) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "U_graphics/raster.h"
+
 namespace ink {
 
 // A colour in the platform's 32-bit form: 0x00BBGGRR.
@@ -18,6 +20,15 @@ inline constexpr int ColourGreen(Colour c) {
 }
 inline constexpr int ColourBlue(Colour c) {
     return (c >> 16) & 255;
+}
+
+inline constexpr Bgr ColourToBgr(Colour c) {
+    return {static_cast<uint8_t>(ColourBlue(c)), static_cast<uint8_t>(ColourGreen(c)),
+            static_cast<uint8_t>(ColourRed(c))};
+}
+// A pixel as the 24-bit number 65536 x blue + 256 x green + red, the form colours compare in.
+inline constexpr int Colour24(Bgr p) {
+    return p.b << 16 | p.g << 8 | p.r;
 }
 
 struct FrameSettings {

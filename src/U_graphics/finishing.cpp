@@ -73,9 +73,7 @@ void MakeTriptych(Raster& raster, int margin, const FrameSettings& frame) {
     const int d = frame.panelSpacing;
     const int m = margin / 2;
     const Colour fill = frame.FrameFillColor;
-    Raster b(W + 2 * d + margin - 1, margin + H,
-             Bgr{static_cast<uint8_t>(ColourBlue(fill)), static_cast<uint8_t>(ColourGreen(fill)),
-                 static_cast<uint8_t>(ColourRed(fill))});
+    Raster b(W + 2 * d + margin - 1, margin + H, ColourToBgr(fill));
     for (int p = 0; p < 3; ++p) {
         const int left = m + p * (third + d);
         b.copyRect({left, m, left + third, m + H - 1}, raster,

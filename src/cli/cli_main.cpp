@@ -9,6 +9,7 @@
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
 #include "U_Main/startup_pictures.h"
+#include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"
 #include "terminal_progress.h"
@@ -83,6 +84,13 @@ int RunConvert(const ConvertOptions& o) {
     if (!StyleAvailable(p.CurrentStyle))
         throw CliUsageError("style " + std::to_string(p.CurrentStyle) +
                             " is not available in this build");
+
+    p.finishing.addFrame = o.addFrame;
+    engine.frame = o.frame;
+    p.finishing.addText = o.addText;
+    engine.text = o.text;
+    if (o.addText && !o.text.font.name.empty() && !FontInstalled(o.text.font.name))
+        throw CliUsageError("--font: no font family '" + o.text.font.name + "' is installed");
 
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
     Conversion conversion(engine, state, host);

@@ -1,6 +1,7 @@
 #include "cli_options.h"
 
 #include <charconv>
+#include <functional>
 #include <stdexcept>
 
 namespace ink {
@@ -23,6 +24,77 @@ int ParseInRange(const std::string& text, const std::string& option, int lo, int
         throw CliUsageError(option + " must be between " + std::to_string(lo) + " and " +
                             std::to_string(hi) + ", not " + text);
     return static_cast<int>(v);
+}
+
+// "RRGGBB" (or "#RRGGBB") in hexadecimal, as the platform's colour value.
+Colour ParseColour(const std::string& text, const std::string& option) {
+    const std::string hex = !text.empty() && text[0] == '#' ? text.substr(1) : text;
+    unsigned value = 0;
+    auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    if (hex.size() != 6 || ec != std::errc() || ptr != hex.data() + hex.size())
+        throw CliUsageError(option + " needs a colour as RRGGBB in hexadecimal, not '" + text +
+                            "'");
+    return RgbColour(value >> 16 & 255, value >> 8 & 255, value & 255);
+}
+
+// Frame options other than --frame; false when `a` is none of them.
+bool ParseFrameOption(const std::string& a, const std::function<const std::string&()>& value,
+                      FrameSettings& f) {
+    if (a == "--margin")
+        f.margin = ParseInRange(value(), a, 0, 1000);
+    else if (a == "--realistic")
+        f.realisticNumber = ParseInRange(value(), a, 1, 12);
+    else if (a == "--coloured")
+        f.colouredNumber = ParseInRange(value(), a, 1, 5);
+    else if (a == "--red")
+        f.redOffset = ParseInRange(value(), a, -255, 255);
+    else if (a == "--green")
+        f.greenOffset = ParseInRange(value(), a, -255, 255);
+    else if (a == "--blue")
+        f.blueOffset = ParseInRange(value(), a, -255, 255);
+    else if (a == "--spacing")
+        f.panelSpacing = ParseInRange(value(), a, 0, 500);
+    else if (a == "--fill-colour")
+        f.FrameFillColor = ParseColour(value(), a);
+    else if (a == "--line-colour")
+        f.FrameLineColor = ParseColour(value(), a);
+    else
+        return false;
+    return true;
+}
+
+// Text options other than --text; false when `a` is none of them.
+bool ParseTextOption(const std::string& a, const std::function<const std::string&()>& value,
+                     TextSettings& t, bool& positionGiven, bool& xyGiven) {
+    if (a == "--font") {
+        t.font.name = value();
+        if (t.font.name.empty()) throw CliUsageError("--font needs a font name");
+    } else if (a == "--font-size") {
+        t.font.size = ParseInRange(value(), a, 1, 500);
+    } else if (a == "--bold") {
+        t.font.bold = true;
+    } else if (a == "--italic") {
+        t.font.italic = true;
+    } else if (a == "--underline") {
+        t.font.underline = true;
+    } else if (a == "--strikeout") {
+        t.font.strikeout = true;
+    } else if (a == "--text-colour") {
+        t.font.colour = ParseColour(value(), a);
+    } else if (a == "--shadow") {
+        t.shadow = true;
+    } else if (a == "--no-shadow") {
+        t.shadow = false;
+    } else if (a == "--text-position") {
+        t.position = ParseInRange(value(), a, 0, 9);
+        positionGiven = true;
+    } else if (a == "--text-x" || a == "--text-y") {
+        (a == "--text-x" ? t.x : t.y) = ParseInRange(value(), a, -1000000, 1000000);
+        xyGiven = true;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 int ParseStrength(const std::string& text) {
@@ -49,7 +121,22 @@ const char* CliUsageText() {
            "  --seed N            seed of the random generator, for a repeatable result\n"
            "  --params F.ikp      load a drawing-parameter file first\n"
            "  --quality Q         JPEG quality 1..100 (default 92)\n"
-           "  --progress / --no-progress   progress bar on stderr (default: on a terminal)\n";
+           "  --progress / --no-progress   progress bar on stderr (default: on a terminal)\n"
+           "frame (the settings below need --frame):\n"
+           "  --frame STYLE       0 simple, 1 lined, 2 realistic, 3 coloured, 4 triptych,\n"
+           "                      5 brushstrokes\n"
+           "  --margin M          margin 0..1000 (default 150)\n"
+           "  --realistic N       realistic frame 1..12;  --coloured N  coloured frame 1..5\n"
+           "  --red/--green/--blue V   colour offsets of the coloured frame, -255..255\n"
+           "  --spacing S         triptych panel spacing 0..500 (default 75)\n"
+           "  --fill-colour RRGGBB, --line-colour RRGGBB   (default 000000, FFFFFF)\n"
+           "text (the settings below need --text):\n"
+           "  --text TEXT         write one line of text onto the drawing\n"
+           "  --font NAME         an installed font family;  --font-size PT  1..500 (12)\n"
+           "  --bold --italic --underline --strikeout\n"
+           "  --text-colour RRGGBB  (default FFFFFF);  --shadow / --no-shadow (default on)\n"
+           "  --text-position P   0 user defined, 1 top left .. 9 bottom right (default 9)\n"
+           "  --text-x X, --text-y Y   user-defined position (position 0)\n";
 }
 
 CliCommand ParseCommandLine(const std::vector<std::string>& args) {
@@ -64,9 +151,11 @@ CliCommand ParseCommandLine(const std::vector<std::string>& args) {
     cmd.kind = CliCommand::Convert;
     ConvertOptions& o = cmd.convert;
     std::vector<std::string> positional;
+    std::string firstFrameOption, firstTextOption;
+    bool positionGiven = false, xyGiven = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
+        const std::function<const std::string&()> value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw CliUsageError(a + " needs a value");
             return args[++i];
         };
@@ -92,6 +181,16 @@ CliCommand ParseCommandLine(const std::vector<std::string>& args) {
             o.progress = true;
         } else if (a == "--no-progress") {
             o.progress = false;
+        } else if (a == "--frame") {
+            o.frame.style = ParseInRange(value(), a, 0, 5);
+            o.addFrame = true;
+        } else if (a == "--text") {
+            o.text.text = value();
+            o.addText = true;
+        } else if (ParseFrameOption(a, value, o.frame)) {
+            if (firstFrameOption.empty()) firstFrameOption = a;
+        } else if (ParseTextOption(a, value, o.text, positionGiven, xyGiven)) {
+            if (firstTextOption.empty()) firstTextOption = a;
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             throw CliUsageError("unknown option '" + a + "'");
         } else {
@@ -99,6 +198,16 @@ CliCommand ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (positional.size() != 2) throw CliUsageError("convert needs INPUT and OUTPUT");
+    if (!firstFrameOption.empty() && !o.addFrame)
+        throw CliUsageError(firstFrameOption + " needs --frame STYLE");
+    if (!firstTextOption.empty() && !o.addText)
+        throw CliUsageError(firstTextOption + " needs --text TEXT");
+    if (xyGiven) {
+        // A position given by x and y is the user-defined placement.
+        if (positionGiven && o.text.position != kUserDefinedPosition)
+            throw CliUsageError("--text-x and --text-y need --text-position 0");
+        o.text.position = kUserDefinedPosition;
+    }
     o.input = positional[0];
     o.output = positional[1];
     return cmd;

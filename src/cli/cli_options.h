@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "U_controls2/frame_settings.h"
+#include "U_text/text_settings.h"
+
 namespace ink {
 
 struct ConvertOptions {
@@ -21,6 +24,10 @@ struct ConvertOptions {
     std::string paramsFile;
     int jpegQuality = 92;
     std::optional<bool> progress;  // default: when stderr is a terminal
+    bool addFrame = false;         // --frame given
+    FrameSettings frame;
+    bool addText = false;  // --text given
+    TextSettings text;
 };
 
 struct CliCommand {

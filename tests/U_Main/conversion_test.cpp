@@ -93,5 +93,64 @@ TEST(Conversion, AStyleWithoutAWrapperOnlyClearsTheBusyFlag) {
     EXPECT_EQ(f.state.drawing, before);
 }
 
+// The bounding box of the pixels that differ.
+Rect Changed(const Raster& a, const Raster& b) {
+    Rect box{a.width(), a.height(), 0, 0};
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.pixel(x, y) == b.pixel(x, y))) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}
+
+TEST(Conversion, TextOptionWritesTheTextAfterTheFrameInEveryConversion) {
+    ConversionFixture f;
+    f.state.setSourcePicture(Raster(400, 300, {90, 120, 150}));
+    f.engine.params.finishing.addText = true;
+    f.engine.text.text = "Signed";
+    f.engine.text.position = 7;  // bottom left
+    Conversion c(f.engine, f.state, f.host);
+    ASSERT_TRUE(c.Timer1Timer());
+    Rect box = Changed(f.state.source, f.state.drawing);
+    EXPECT_GE(box.left, 2);
+    EXPECT_LT(box.left, 12);
+    EXPECT_GT(box.top, 250);
+    EXPECT_FALSE(f.engine.textOverlay.shown());
+
+    // With the frame on, the text sits inside the margin's frame offset; a second conversion
+    // writes it again on the new drawing, not on the old one.
+    f.engine.params.finishing.addFrame = true;
+    f.engine.frame.style = 0;
+    f.engine.frame.FrameFillColor = RgbColour(0, 0, 0);
+    c.Timer1Timer();
+    ASSERT_EQ(f.state.drawing.width(), 550);
+    Raster framed(550, 450, kBlack);
+    framed.draw(f.state.source, 75, 75);
+    box = Changed(framed, f.state.drawing);
+    // Everything that differs from the plain frame is the outline over the picture and the text.
+    EXPECT_EQ(box.left, 75);
+    Raster inner(396, 296);
+    inner.copyRect({0, 0, 396, 296}, f.state.drawing, {77, 77, 473, 373});
+    Raster expectedInner(396, 296, {90, 120, 150});
+    box = Changed(expectedInner, inner);
+    EXPECT_GE(box.left + 77, 77);
+    EXPECT_LT(box.left + 77, 87);
+    EXPECT_GT(box.top + 77, 300);
+}
+
+TEST(Conversion, CancelledConversionWritesNoText) {
+    ConversionFixture f;
+    f.engine.params.finishing.addText = true;
+    Conversion c(f.engine, f.state, f.host);
+    f.state.drawing = f.state.source;
+    f.host.cancel = true;
+    c.Finalize();
+    EXPECT_EQ(f.state.drawing, f.state.source);
+}
+
 }  // namespace
 }  // namespace ink

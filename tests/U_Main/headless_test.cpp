@@ -99,5 +99,20 @@ TEST(RunSilent, ConvertsThePhotoAtItsSizeAndAppliesTheSliders) {
     fs::remove(out.string() + ".jpg");
 }
 
+TEST(RunSilent, FrameFlagFramesWithTheDefaultSettings) {
+    const fs::path out = fs::temp_directory_path() / "ink_silent_frame";
+    SilentRun r;
+    const std::string photo = std::string(INK_TEST_DATA_DIR) + "/chelsea.png";
+    ASSERT_EQ(r.run({photo, out.string(), "15", "", "", "", "", "", "n", "y", "n", "1"}), 0)
+        << r.err.str();
+    // The default lined frame: margin 150, black fill, white line 72 pixels in.
+    const Raster result = DecodeJpeg(ReadWholeFile(out.string() + ".jpg"));
+    EXPECT_EQ(result.width(), 451 + 150);
+    EXPECT_EQ(result.height(), 300 + 150);
+    EXPECT_LT(result.pixel(20, 20).g, 20);
+    EXPECT_GT(result.pixel(72, 200).g, 150);  // JPEG softens the 1-pixel line a little
+    fs::remove(out.string() + ".jpg");
+}
+
 }  // namespace
 }  // namespace ink

@@ -158,6 +158,38 @@ TEST(Cli, JpegResolutionSurvivesTheConversion) {
     EXPECT_EQ(ReadJpegDensity(png.string()), 72);
 }
 
+TEST(Cli, FrameAndTextOptionsReachTheConversion) {
+    const fs::path out = TempDir() / "framed_text.png";
+    const ProcessResult r = Cli({"convert", "--style", "14", "--frame", "0", "--margin", "100",
+                                 "--fill-colour", "204060", "--text", "Inkmorphosis", "--font-size",
+                                 "16", "--text-colour", "FFFF00", kPhoto, out.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Raster framed = DecodePng(ReadWholeFile(out.string()));
+    ASSERT_EQ(framed.width(), 451 + 100);
+    ASSERT_EQ(framed.height(), 300 + 100);
+    EXPECT_EQ(framed.pixel(3, 3), (Bgr{0x60, 0x40, 0x20}));
+    // Yellow text in the bottom right corner of the picture, none in the top left.
+    const Raster photo = DecodePng(ReadWholeFile(kPhoto));
+    int yellow = 0;
+    for (int y = 300; y < 350; ++y)
+        for (int x = 300; x < 500; ++x) {
+            const Bgr p = framed.pixel(x, y);
+            yellow += p.r == 255 && p.g == 255 && p.b == 0;
+        }
+    EXPECT_GT(yellow, 20);
+    for (int y = 52; y < 100; ++y)
+        for (int x = 52; x < 100; ++x) ASSERT_EQ(framed.pixel(x, y), photo.pixel(x - 50, y - 50));
+}
+
+TEST(Cli, UnknownFontIsRefusedWithoutOutput) {
+    const fs::path out = TempDir() / "no_font.png";
+    const ProcessResult r = Cli({"convert", "--style", "14", "--text", "a", "--font",
+                                 "No Such Font Family 42", kPhoto, out.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("no font family 'No Such Font Family 42'"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(out));
+}
+
 #ifdef INK_GUI_PATH
 TEST(Silent, WritesAJpegOfThePhotosSizeThatDiffersOnlyBySoftening) {
     const fs::path out = TempDir() / "silent_soft";
