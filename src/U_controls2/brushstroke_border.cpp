@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "U_graphics/effect_context.h"
+#include "U_graphics/random_strokes.h"
 
 namespace ink {
 
 namespace {
-
-// Until the brushstroke painter is part of the engine the strokes leave the fill colour, so the
-// border is a fill-colour band fading into the picture.
-void FillColourOnly(EffectContext&, Raster&, Raster&, int, int, int, int, int) {}
 
 bool Horizontal(BorderSide side) {
     return side == BorderSide::Top || side == BorderSide::Bottom;
@@ -67,9 +64,7 @@ void BlendStrip(Raster& picture, const Raster& b, const Rect& r, BorderSide side
 
 }  // namespace
 
-StrokePainter BorderStrokePainter() {
-    return &FillColourOnly;
-}
+StrokePainter BorderStrokePainter() { return &PaintRandomStrokes; }
 
 int BorderStripDepth(int margin) {
     return std::max(10, 2 * (margin / 2));
