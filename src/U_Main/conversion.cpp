@@ -26,7 +26,7 @@ bool Conversion::Timer1Timer() {
 }
 
 void Conversion::Dispatch(int style) {
-    if (StyleWrapper wrapper = WrapperOf(style)) {
+    if (StyleWrapper wrapper = wrapperOf ? wrapperOf(style) : WrapperOf(style)) {
         wrapper(*this);
         return;
     }

@@ -34,6 +34,8 @@ class Conversion {
     std::function<void(const std::string& styleName)> onDrawingRecorded;
     // The text the style label shows for the current style.
     std::function<std::string()> styleNameText;
+    // Where Dispatch finds a style's wrapper; WrapperOf unless replaced (tests run their own).
+    std::function<StyleWrapper(int style)> wrapperOf;
 
     // For the wrappers.
     EffectContext& ctx() { return ctx_; }

@@ -1,12 +1,192 @@
-// The windowed program body.
+// The windowed program body: splash, the windows in their order, the fades and the message loop.
+
+#include <cxxabi.h>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QThread>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "U_About/about_window.h"
+#include "U_Paypal/donation_window.h"
+#include "U_Repository/repository_window.h"
+#include "U_batch/batch_window.h"
+#include "U_controls/parameters_window.h"
+#include "U_controls2/frames_window.h"
+#include "U_credits/credits_window.h"
+#include "U_manualbrush/brush_window.h"
+#include "U_printpreview/print_window.h"
+#include "U_resize/resize_window.h"
+#include "U_retouch/modify_window.h"
+#include "U_script/script_window.h"
+#include "U_text/text_window.h"
+#include "delay_window.h"
+#include "fullscreen_window.h"
+#include "main_window.h"
+#include "main_window_parameters.h"
+#include "splash_window.h"
+#include "version.h"
+#include "view_geometry.h"
+
+namespace {
+
+QString ClassName(const std::exception& e) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    const QString result = status == 0 && name ? QString(name) : QString(typeid(e).name());
+    std::free(name);
+    return result;
+}
+
+// Creates one window; a failure is reported in three boxes and start-up goes on without it.
+std::vector<std::unique_ptr<QWidget>> windows;
+
+template <class Form, class... Args>
+Form* CreateForm(const QString& name, Args&... args) {
+    try {
+        auto* form = new Form(args...);
+        windows.emplace_back(form);
+        return form;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, ink::kApplicationName, "Error creating " + name);
+        QMessageBox::critical(nullptr, ink::kApplicationName,
+                              "Exception class name = " + ClassName(e));
+        QMessageBox::critical(nullptr, ink::kApplicationName,
+                              "Exception message = " + QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+void SetMenuFont() {
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    for (const char* cls : {"QMenuBar", "QMenu"}) {
+        QFont font = QApplication::font(cls);
+        font.setPointSize(ink::MenuFontPoints(dpi));
+        QApplication::setFont(font, cls);
+    }
+}
+
+// The "Charcoal Dark Slate" window style: dark slate surfaces, light text.
+void SelectCharcoalStyle() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette p;
+    const QColor window(43, 45, 49), base(30, 31, 34), text(222, 224, 228);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(54, 57, 62));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(86, 128, 176));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(237, 237, 237));
+    p.setColor(QPalette::ToolTipText, QColor(20, 20, 20));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 122, 128));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 122, 128));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 122, 128));
+    QApplication::setPalette(p);
+    qApp->setStyleSheet(
+        "QMenuBar { background: #2b2d31; border-bottom: 1px solid #1d1e21; }"
+        "QMenuBar::item { padding: 4px 10px; background: transparent; }"
+        "QMenuBar::item:selected { background: #3d4148; border-radius: 3px; }"
+        "QMenu { background: #2f3136; border: 1px solid #1d1e21; padding: 4px; }"
+        "QMenu::item { padding: 5px 28px 5px 22px; }"
+        "QMenu::item:selected { background: #4a6f99; border-radius: 3px; }"
+        "QMenu::separator { height: 1px; background: #45484f; margin: 4px 8px; }"
+        "#Panel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #383b41,"
+        " stop:1 #2c2e33); }"
+        "#Panel2 { background: #26282c; }"
+        "#Panel2 QLabel { color: #c9ccd2; }"
+        "#Label2 { color: #dfe2e6; }"
+        "QProgressBar { background: #1c1d20; border: 1px solid #15161a; border-radius: 3px; }"
+        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #7fa8d8, stop:1 #4f7fb5); border-radius: 2px; }"
+        "QToolTip { color: #141414; background: rgb(237,237,237); border: 1px solid #9a9a9a; }");
+}
+
+void FadeOut(QWidget* splash) {
+    QThread::msleep(200);
+    for (int n = 25; n >= 10; --n) {
+        splash->setWindowOpacity(n * 10 / 255.0);
+        QCoreApplication::processEvents();
+        QThread::msleep(n + 25);
+    }
+    QCoreApplication::processEvents();
+    for (int n = 10; n >= 1; --n) {
+        splash->setWindowOpacity(n * 10 / 255.0);
+        QCoreApplication::processEvents();
+        QThread::msleep(n + 25);
+    }
+    splash->hide();
+}
+
+}  // namespace
 
 int RunWindowedProgram(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "Inkmorphosis",
-                             "This build converts pictures from the command line only:\n"
-                             "inkmorphosis -silent IN OUT STYLE ... or inkmorphosis-cli convert.");
-    return 0;
+    QApplication::setApplicationName(ink::kApplicationName);
+
+    auto splash = std::make_unique<TSplashForm>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    splash->move(screen.center() - splash->rect().center());
+    splash->show();
+    splash->setPercentage("0 %");
+    QCoreApplication::processEvents();
+    SetMenuFont();
+
+    TForm1* Form1 = CreateForm<TForm1>("Form1");
+    if (!Form1) return 1;
+    Form1->setWindowOpacity(1 / 255.0);  // invisible until the first idle moment fades it in
+    Form1->move(screen.center() - Form1->rect().center());
+    splash->AnimateVersionLabel();
+    Form1->Form12 = CreateForm<TForm12>("Form12");
+    Form1->Form13 = CreateForm<TForm13>("Form13");
+    splash->setPercentage("10 %");
+    Form1->Form10 = CreateForm<TForm10>("Form10");
+    splash->setPercentage("20 %");
+    Form1->Form11 = CreateForm<TForm11>("Form11");
+    splash->setPercentage("30 %");
+    Form1->Form9 = CreateForm<TForm9>("Form9");
+    splash->setPercentage("40 %");
+    Form1->Form8 = CreateForm<TForm8>("Form8");
+    splash->setPercentage("50 %");
+    Form1->Form2 = CreateForm<TForm2>("Form2");
+    splash->setPercentage("60 %");
+    Form1->Form3 = CreateForm<TForm3>("Form3");
+    splash->setPercentage("70 %");
+    static MainWindowParametersHost parametersHost(*Form1);
+    Form1->Form4 = CreateForm<TForm4>("Form4", parametersHost);
+    splash->setPercentage("80 %");
+    Form1->Form5 = CreateForm<TForm5>("Form5");
+    splash->setPercentage("90 %");
+    Form1->Form6 = CreateForm<TForm6>("Form6");
+    splash->setPercentage("100 %");
+    Form1->Form7 = CreateForm<TForm7>("Form7");
+    splash->repaint();
+    Form1->Repository = CreateForm<TRepository>("Repository");
+    Form1->Form14 = CreateForm<TForm14>("Form14");
+    Form1->Form15 = CreateForm<TForm15>("Form15");
+    if (Form1->Form15) Form1->Form15->onEscape = [Form1] { Form1->EscapePressed(); };
+    Form1->EnableWindowCommands();
+
+    FadeOut(splash.get());
+    SelectCharcoalStyle();
+    QCoreApplication::processEvents();
+    splash.reset();
+
+    if (TForm7* preview = Form1->Form7) {
+        preview->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        preview->show();
+        preview->hide();
+    }
+    Form1->show();
+    const int status = app.exec();
+    windows.clear();
+    return status;
 }

@@ -5,8 +5,11 @@ namespace ink {
 struct EngineState;
 struct MainState;
 
-// Loads the artwork into the engine, the start-up pictures into the main state and the first
-// paper texture into the texture picture.
+// The engine's pictures from the program's resources, the watercolour and impasto tables, and
+// the first paper texture in the texture picture.
+void LoadEngineResources(EngineState& engine);
+
+// LoadEngineResources, and the start-up picture as the source image with the drawing its copy.
 void LoadStartupResources(EngineState& engine, MainState& state);
 
 }  // namespace ink

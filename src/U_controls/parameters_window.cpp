@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <filesystem>
 
 #include "U_Main/picture_files.h"
+#include "U_Repository/artwork_loader.h"
 #include "U_graphics/resample.h"
 #include "U_languages/texts.h"
 #include "parameter_file.h"
@@ -86,21 +88,16 @@ Raster LoadBrushPicture(const QString& path) {
     return DecodePicture(ReadWholeFile(path.toStdString()), kind);
 }
 
-QPixmap MaxPicture() {
-    QPixmap pixmap(26, 11);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(230, 70, 50));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(pixmap.rect(), 3, 3);
-    QFont f;
-    f.setPixelSize(9);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("MAX"));
-    return pixmap;
+QIcon ArtIcon(const char* name) {
+    return QIcon(QString::fromStdString(IconResource(name)));
+}
+
+// An icon whose hover picture replaces it while the mouse is over it.
+QIcon HoverIcon(const char* normal, const char* hover) {
+    QIcon icon;
+    icon.addFile(QString::fromStdString(IconResource(normal)), {}, QIcon::Normal);
+    icon.addFile(QString::fromStdString(IconResource(hover)), {}, QIcon::Active);
+    return icon;
 }
 
 }  // namespace
@@ -121,6 +118,10 @@ ParametersDialogs ParametersDialogs::Standard() {
     };
     return d;
 }
+
+}  // namespace ink
+
+using namespace ink;
 
 TForm4::TForm4(ParametersWindowHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), host_(host) {
@@ -165,7 +166,7 @@ void TForm4::buildControls() {
     Edit1->setFont(styleFont);
     Edit1->setTextMargins(6, 0, 28, 0);
     Edit1Arrow = new QToolButton(Edit1);
-    Edit1Arrow->setArrowType(Qt::DownArrow);
+    Edit1Arrow->setIcon(ArtIcon("dropdown_arrow"));
     Edit1Arrow->setAutoRaise(true);
     Edit1Arrow->setFocusPolicy(Qt::NoFocus);
     Edit1Arrow->setGeometry(Edit1->width() - 27, 2, 24, 24);
@@ -187,8 +188,8 @@ void TForm4::buildControls() {
         connect(sliders_[i], &QSlider::sliderReleased, this, [this] { sliderReleased(); });
     }
     maxPicture_ = new QLabel(this);
-    maxPicture_->setPixmap(MaxPicture());
-    maxPicture_->setFixedSize(26, 11);
+    maxPicture_->setPixmap(ArtIcon("max").pixmap(QSize(27, 12)));
+    maxPicture_->setFixedSize(27, 12);
     maxPicture_->setCursor(Qt::PointingHandCursor);
     maxPicture_->hide();
 
@@ -210,9 +211,8 @@ void TForm4::buildControls() {
     drawFont.setBold(true);
     drawFont.setPointSizeF(drawFont.pointSizeF() * 1.25);
     SpeedButton1->setFont(drawFont);
-    // Until the artwork's pencil picture joins the resources.
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    SpeedButton1->setIconSize(QSize(22, 22));
+    SpeedButton1->setIcon(ArtIcon("draw_pencil"));
+    SpeedButton1->setIconSize(QSize(26, 26));
     Button4 = new QPushButton(this);
     Button4->setCheckable(true);
     spSkinButton1 = new QPushButton(this);
@@ -303,12 +303,14 @@ void TForm4::buildControls() {
 
     collapseIcon_ = new QToolButton(this);
     collapseIcon_->setAutoRaise(true);
-    collapseIcon_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    collapseIcon_->setIcon(HoverIcon("collapse", "collapse_hover"));
+    collapseIcon_->setIconSize(QSize(kIconSize, kIconSize));
     collapseIcon_->setFocusPolicy(Qt::NoFocus);
     connect(collapseIcon_, &QToolButton::clicked, this, [this] { collapseToThumbnail(); });
     scriptIcon_ = new QToolButton(this);
     scriptIcon_->setAutoRaise(true);
-    scriptIcon_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    scriptIcon_->setIcon(HoverIcon("script", "script_hover"));
+    scriptIcon_->setIconSize(QSize(kIconSize, kIconSize));
     scriptIcon_->setFocusPolicy(Qt::NoFocus);
     connect(scriptIcon_, &QToolButton::clicked, this, [this] {
         host_.runDrawingParametersCommand();
@@ -983,5 +985,3 @@ void TForm4::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
     if (collapsePanel_->isVisible()) expandFromThumbnail();
 }
-
-}  // namespace ink

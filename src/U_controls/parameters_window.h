@@ -83,18 +83,21 @@ struct ParametersDialogs {
     static ParametersDialogs Standard();
 };
 
+}  // namespace ink
+
 class TForm4 : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TForm4(ParametersWindowHost& host, QWidget* parent = nullptr);
+    static constexpr bool kBuilt = true;
+    explicit TForm4(ink::ParametersWindowHost& host, QWidget* parent = nullptr);
     ~TForm4() override;
 
-    ParameterStore& params() { return host_.engine().params; }
+    ink::ParameterStore& params() { return host_.engine().params; }
     // The 200 x 200 preview picture (Image2) the effects draw on in preview mode.
-    Raster& previewPicture() { return Image2_; }
-    const Raster& previewWorkRaster() const { return PreviewRaster_; }
-    ParametersDialogs dialogs = ParametersDialogs::Standard();
+    ink::Raster& previewPicture() { return Image2_; }
+    const ink::Raster& previewWorkRaster() const { return PreviewRaster_; }
+    ink::ParametersDialogs dialogs = ink::ParametersDialogs::Standard();
 
     int PreviewLeft = 0;
     int PreviewTop = 0;
@@ -176,9 +179,9 @@ class TForm4 : public QWidget {
     void applyClientWidth(int width);
     void animateThumbnail(int from, int to, int step);
 
-    ParametersWindowHost& host_;
-    Raster Image2_{200, 200};
-    Raster PreviewRaster_{200, 200};
+    ink::ParametersWindowHost& host_;
+    ink::Raster Image2_{200, 200};
+    ink::Raster PreviewRaster_{200, 200};
     QImage formSnapshot_;
     QRect savedBounds_;
     bool FirstActivation_ = true;
@@ -191,7 +194,7 @@ class TForm4 : public QWidget {
     QMenuBar* menu_ = nullptr;
     QLineEdit* Edit1 = nullptr;
     QToolButton* Edit1Arrow = nullptr;
-    StyleListBox* ListBox1 = nullptr;
+    ink::StyleListBox* ListBox1 = nullptr;
     std::array<QSlider*, 5> sliders_{};
     std::array<QLabel*, 5> captionLabels_{};
     std::array<QLabel*, 5> valueLabels_{};
@@ -211,11 +214,9 @@ class TForm4 : public QWidget {
     QPushButton* spSkinButton1 = nullptr;
     QPushButton* spSkinButton2 = nullptr;
     QPushButton* Go_Button = nullptr;
-    PreviewBox* previewBox_ = nullptr;
+    ink::PreviewBox* previewBox_ = nullptr;
     QLabel* previewNote_ = nullptr;
     QToolButton* collapseIcon_ = nullptr;
     QToolButton* scriptIcon_ = nullptr;
     QLabel* collapsePanel_ = nullptr;
 };
-
-}  // namespace ink

@@ -23,6 +23,8 @@ struct EngineTables {
     std::vector<uint8_t> WatercolorTextureMap, ImpastoTextureMap;
     uint8_t WatercolorTextureMean = 0, ImpastoTextureMean = 0;
     bool textureTablesLoaded = false;
+    uint8_t watercolor(int x, int y) const { return WatercolorTextureMap[x * kTextureMapRows + y]; }
+    uint8_t impasto(int x, int y) const { return ImpastoTextureMap[x * kTextureMapRows + y]; }
 
     // Style 23's 360 turned strokes, built on first use and kept.
     std::vector<Raster> strokeBrushCache;

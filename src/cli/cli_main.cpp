@@ -8,6 +8,7 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
+#include "U_Main/startup_pictures.h"
 #include "cli_options.h"
 #include "cli_styles.h"
 #include "terminal_progress.h"
@@ -41,6 +42,7 @@ int RunConvert(const ConvertOptions& o) {
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
 
     EngineState engine;
+    LoadEngineResources(engine);
     if (o.seed) engine.random.setSeed(*o.seed);
     MainState state;
     std::optional<Raster> picture = LoadPictureByExtension(o.input);

@@ -1,0 +1,14 @@
+#pragma once
+// The credits window.
+// Created at start-up; its own work joins the program with the issue that builds it. Until then
+// kBuilt is false and the main window keeps the command that opens it disabled.
+
+#include <QWidget>
+
+class TForm12 : public QWidget {
+  public:
+    static constexpr bool kBuilt = false;
+    explicit TForm12(QWidget* parent = nullptr) : QWidget(parent, Qt::Window) {
+        setObjectName("Form12");
+    }
+};

@@ -1,0 +1,148 @@
+// Style 17 and its tile-by-tile contrast boost.
+
+#include "cartoon.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "arithmetic.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "progress.h"
+#include "region_painting.h"
+#include "smoothing_painting.h"
+
+namespace ink {
+
+namespace {
+
+// 0, 12, ..., 252, or 255 for the values whose level would pass it.
+void ReduceLevels(Raster& raster) {
+    uint8_t* p = raster.bits();
+    for (size_t i = 0, n = raster.byteSize(); i < n; ++i)
+        p[i] = static_cast<uint8_t>(std::min(255, (p[i] / 11) * 12));
+}
+
+void ShiftBrightness(Raster& raster, int b) {
+    uint8_t* p = raster.bits();
+    for (size_t i = 0, n = raster.byteSize(); i < n; ++i) {
+        const int c = p[i];
+        p[i] = Clamp255(b > 0 ? c + (255 - c) * b / 100 : c + b * c / 100);
+    }
+}
+
+// A 3 x 3 box blur written in place, so pixels above and to the left are read blurred.
+void BlurInPlace(Raster& raster) {
+    for (int y = 1; y + 1 < raster.height(); ++y) {
+        uint8_t* rows[3] = {raster.scanLine(y - 1), raster.scanLine(y), raster.scanLine(y + 1)};
+        for (int x = 1; x + 1 < raster.width(); ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (uint8_t* r : rows)
+                    sum += r[3 * (x - 1) + c] + r[3 * x + c] + r[3 * (x + 1) + c];
+                rows[1][3 * x + c] = static_cast<uint8_t>(sum / 9);
+            }
+    }
+}
+
+// Darkens the destination where the blurred copy has an edge stronger than the threshold.
+void DrawOutlines(EffectContext& ctx, const Raster& blurred, Raster& dest) {
+    const int W = dest.width(), H = dest.height();
+    const int threshold = 255 - ctx.slider(4);
+    const bool hidden = !ctx.preview();
+    for (int x = 1; x + 1 < W; ++x) {
+        if (hidden) {
+            ReportProgress(ctx.host, x, W, 3, 3);
+            ctx.host.processMessages();
+        }
+        for (int y = 1; y + 1 < H; ++y) {
+            const uint8_t* up = blurred.scanLine(y - 1) + 3 * x;
+            const uint8_t* mid = blurred.scanLine(y) + 3 * x;
+            const uint8_t* down = blurred.scanLine(y + 1) + 3 * x;
+            int g = 0;
+            for (int c = 0; c < 3; ++c)
+                g += std::abs(up[c] - down[c]) + std::abs(mid[c - 3] - mid[c + 3]);
+            g = std::min(255, g / 3);
+            if (g <= threshold) continue;
+            uint8_t* d = dest.scanLine(y) + 3 * x;
+            for (int c = 0; c < 3; ++c) d[c] = Clamp255(d[c] + 1 - 2 * g);
+        }
+    }
+}
+
+// One pass of tiles; false when a cancel request stopped it.
+bool BoostTiles(EffectContext& ctx, Raster& picture, Raster& scratch, int amount, int shift,
+                int step) {
+    EffectHost& host = ctx.host;
+    const int W = picture.width(), H = picture.height();
+    // Tile rows and columns that fit entirely; the stated (H - 10 - shift) div 10 would
+    // truncate to 0 on small pictures and take one tile past the edge.
+    const int rows = (H - shift) / 10, cols = (W - shift) / 10;
+    const int progressMax = (H - 10 - shift) / 10;
+    for (int i = 0; i < rows; ++i) {
+        int pivot = 127;
+        for (int j = 0; j < cols; ++j) {
+            const Rect tile{10 * j + shift, 10 * i + shift, 10 * j + shift + 10,
+                            10 * i + shift + 10};
+            scratch.copyRect({0, 0, 10, 10}, picture, tile);
+            int m = 0;
+            for (int y = 0; y < 10; ++y) {
+                const uint8_t* p = scratch.scanLine(y);
+                for (int k = 0; k < 30; ++k) m += p[k];
+            }
+            pivot += (m / 300 - pivot) / 2;
+            AdjustContrast(scratch, pivot, amount >> 1);
+            picture.copyRect(tile, scratch, {0, 0, 10, 10});
+            if (shift != 0 && host.cancelRequested()) return false;
+        }
+        if (!ctx.preview()) {
+            if (amount == 20) ReportProgress(host, i, progressMax, step, 2);
+            host.processMessages();
+            if (host.cancelRequested()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void BoostTileContrast(EffectContext& ctx, Raster& picture, int amount) {
+    Raster scratch(10, 10);
+    if (BoostTiles(ctx, picture, scratch, amount, 0, 1))
+        BoostTiles(ctx, picture, scratch, amount, 5, 2);
+}
+
+void PaintCartoon(EffectContext& ctx, const Raster& source, Raster& dest) {
+    EffectHost& host = ctx.host;
+    const bool hidden = !ctx.preview();
+    const auto progress = [&](int position, int maximum, int step) {
+        if (hidden) ReportProgress(host, position, maximum, step, 3);
+    };
+    PatchStage stage;
+    stage.colourOffset = false;
+    stage.stepCount = hidden ? 3 : 0;  // no reports while the preview draws
+    stage.hiddenOnlyDisplay = true;
+    if (!PaintColourPatches(ctx, source, dest, stage)) return;
+
+    ReduceLevels(dest);
+    progress(0, 35, 2);
+    for (int p = 0; p <= 35; ++p) {
+        progress(p, 35, 2);
+        MergeBlocks(dest, p % 2, 40, &host);
+    }
+    progress(100, 100, 2);
+    ShiftBrightness(dest, (ctx.slider(3) - 50) * 2);
+
+    Raster blurred = source;
+    BlurInPlace(blurred);
+    progress(0, dest.width(), 3);
+    DrawOutlines(ctx, blurred, dest);
+    BoostTileContrast(ctx, dest, 50);
+    AdjustSaturation(host, dest, (ctx.slider(5) - 127) * 100 / 127);
+    progress(101, 100, 3);
+    if (host.busy() && hidden && !host.retouchBrushMode()) host.showDrawingInProgress(dest);
+    host.setWaitCursor(false);
+    host.setBusy(false);
+}
+
+}  // namespace ink

@@ -1,0 +1,131 @@
+#include "halftone.h"
+
+#include <cmath>
+
+#include "canvas.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "progress.h"
+#include "rotate.h"
+
+namespace ink {
+
+namespace {
+
+// The thickness of the line along one band, moving toward each cell's target with a step that
+// grows while it moves.
+struct LineState {
+    double v = 0.0;  // thickness
+    double d = 0.2;  // step
+
+    void moveToward(int target, int b) {
+        const double floorV = std::floor(v);
+        if (target - d > floorV) {
+            v += d;
+            d += 0.07;
+        } else if (target + d < floorV) {
+            v -= d;
+            d += 0.07;
+        } else {
+            d = 0.2;
+        }
+        if (d > 2.5) d = 2.5;
+        if (b > 15 && v > b - 1.5) v = b - 1.5;
+        if (v < 1.1) v = 1.1;
+    }
+};
+
+// Sum of (2 R + G + B) over the b x b block with its top-left corner at (left, top).
+int64_t BlockBrightness(const Raster& source, int left, int top, int b) {
+    int64_t m = 0;
+    for (int i = 0; i < b; ++i) {
+        const uint8_t* p = source.scanLine(top + i) + 3 * left;
+        for (int k = 0; k < b; ++k, p += 3) m += 2 * p[2] + p[1] + p[0];
+    }
+    return m;
+}
+
+}  // namespace
+
+void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest) {
+    EffectHost& host = ctx.host;
+    const int W = source.width(), H = source.height();
+    const int b = ctx.slider(1) / 2 + 4, h = b / 2;
+    const int colourShare = ctx.slider(3);
+    LineState line;
+    int previous[3] = {255, 255, 255};  // B, G, R of the last edge mix, kept across bands
+    if (!ctx.preview()) ReportProgress(host, 0, H, 2, 3);
+    // A picture narrower than one cell has no room for a line, as one lower than a band.
+    if (W - b - h < 0) return;
+
+    Canvas canvas(dest);
+    int e = 0, c = 0;
+    while (e < H - b - h - 1) {
+        const int M = static_cast<int>(BlockBrightness(source, c + h, e + h, b) / (4 * b * b));
+        const int r = 255 - M;
+        const uint8_t* sample = source.scanLine(e + b) + 3 * (c + b);
+        int pen[3];
+        for (int ch = 0; ch < 3; ++ch)
+            pen[ch] = (sample[ch] * colourShare) / 100 + ((100 - colourShare) * M) / 165;
+        canvas.penColor = {static_cast<uint8_t>(pen[0]), static_cast<uint8_t>(pen[1]),
+                           static_cast<uint8_t>(pen[2])};
+        const int target = r / (255 / b);
+        const int yc = e + b + h;
+
+        for (int x = c; x < c + b; ++x) {
+            const int core = static_cast<int>(std::floor(line.v / 2));
+            canvas.MoveTo(x, yc - core);
+            canvas.LineTo(x, yc + core);
+
+            const int w = static_cast<int>(std::floor(255 * (line.v - std::floor(line.v))));
+            uint8_t tone[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const int mixed = (w * pen[ch] + (255 - w) * 255) / 255;
+                tone[ch] = static_cast<uint8_t>((pen[ch] + mixed + previous[ch]) / 3);
+                previous[ch] = mixed;
+            }
+            const Bgr edge{tone[0], tone[1], tone[2]};
+            const int outer = static_cast<int>(std::ceil(line.v / 2));
+            canvas.setPixel(x, yc - outer, edge);
+            canvas.setPixel(x, yc + outer - 1, edge);
+            line.moveToward(target, b);
+        }
+
+        c += b;
+        if (c > W - b - h) {
+            c = 0;
+            e += b;
+            line = LineState{};
+        }
+        if (e % 50 == 0 && !ctx.preview()) ReportProgress(host, e, H, 2, 3);
+        if (e % 100 == 0) host.processMessages();
+    }
+}
+
+void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest) {
+    EffectHost& host = ctx.host;
+    const int angle = ctx.slider(2);
+    Raster P(source.width() + 50, source.height() + 50);
+    Raster Q(P.width(), P.height());
+    Q.draw(source, 25, 25);
+    // Margins repeat the bands of the picture next to them: left, top, right, bottom.
+    const int W = Q.width(), H = Q.height();
+    Q.copyRect({0, 0, 25, H - 1}, Q, {25, 0, 50, H - 1});
+    Q.copyRect({0, 0, W - 1, 25}, Q, {0, 25, W - 1, 50});
+    Q.copyRect({W - 25, 0, W - 1, H - 1}, Q, {W - 50, 0, W - 25, H - 1});
+    Q.copyRect({0, H - 25, W - 1, H - 1}, Q, {0, H - 50, W - 1, H - 25});
+
+    RotateBitmapWithProgress(host, Q, P, angle);
+    Q = Raster(P.width(), P.height());
+    DrawHalftoneLines(ctx, P, Q);
+    RotateBitmapWithProgress(host, Q, P, -angle);
+
+    Q.setSize(source.width(), source.height());
+    Q.draw(P, -((P.width() - Q.width()) / 2), -((P.height() - Q.height()) / 2));
+    SoftenImage(Q);
+    SharpenImage(Q);
+    SharpenImage(Q);
+    dest = std::move(Q);
+}
+
+}  // namespace ink

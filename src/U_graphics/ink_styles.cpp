@@ -1,0 +1,359 @@
+#include "ink_styles.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "arithmetic.h"
+#include "art_or_white.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "finishing.h"
+#include "hls.h"
+#include "progress.h"
+#include "tiles.h"
+
+namespace ink {
+
+namespace {
+
+// Strength of style 3's texture for combo item 0, 1, 2.
+int PenAndInkTextureStrength(int item) {
+    return item == 1 ? 256 : (item == 2 ? 512 : 128);
+}
+
+inline int ChannelDistance(const uint8_t* a, const uint8_t* b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+void OverlayPaperTexture(EffectContext& ctx, Raster& raster, int strength, int wrapInset) {
+    const Raster& tex = ctx.paperTexture;
+    OverlayTexture(raster, tex, strength, tex.width() - wrapInset, tex.height() - wrapInset);
+}
+
+}  // namespace
+
+void ContourRow(const Raster& raster, int y, std::vector<int>& responses) {
+    const int W = raster.width();
+    responses.assign(std::max(W, 0), 0);
+    if (W < 5 || y < 2 || y > raster.height() - 3) return;
+    // Per byte, the sum of the five rows y-2..y+2; then each window is five such columns.
+    const size_t bytes = raster.stride();
+    std::vector<int> column(bytes, 0);
+    for (int r = y - 2; r <= y + 2; ++r) {
+        const uint8_t* row = raster.scanLine(r);
+        for (size_t i = 0; i < bytes; ++i) column[i] += row[i];
+    }
+    const uint8_t* centre = raster.scanLine(y);
+    const uint8_t* below2 = raster.scanLine(y + 2);
+    for (int x = 2; x <= W - 3; ++x) {
+        int r = 0;
+        for (int c = 0; c < 3; ++c) {
+            int box = 0;
+            for (int dx = -2; dx <= 2; ++dx) box += column[3 * (x + dx) + c];
+            // 30 c - 5 b - (the 23 others) = 31 c - 4 b - (all 25).
+            r += 31 * centre[3 * x + c] - 4 * below2[3 * x + c] - box;
+        }
+        responses[x] = r;
+    }
+}
+
+// --- style 3 ---
+
+void DrawPenAndInk(EffectContext& ctx, Raster& source, Raster& dest) {
+    EffectHost& host = ctx.host;
+    ctx.random.setSeed(1969);
+    const int W = source.width(), H = source.height();
+    dest = Raster(W, H);
+
+    Raster white;
+    const Raster& sheet = ArtOrWhite(ctx.art.inkTones, 300, 600, white);
+    std::array<Raster, 9> tiles;
+    for (int t = 0; t < 9; ++t) {
+        tiles[t] = Raster(100, 200);
+        CopyTile(sheet, tiles[t], 100, 200, t % 3, t / 3);
+    }
+
+    BlurImage(source);
+    AdjustBrightness(source, 10);
+    AdjustSaturation(host, source, 25);
+
+    const int T = ctx.slider(1), s2 = ctx.slider(2), lighten = ctx.slider(4) - 127;
+    for (int y = 1; y <= H - 1; ++y) {
+        ReportProgress(host, y - 1, H - 2, 1, 1);
+        if (!ctx.preview()) host.processMessages();
+        if (host.cancelRequested()) return;
+        const uint8_t* up = source.scanLine(y - 1);
+        const uint8_t* row = source.scanLine(y);
+        uint8_t* out = dest.scanLine(y);
+        const int tileRow = y % 200;
+        for (int x = 1; x <= W - 1; ++x) {
+            const uint8_t* c = row + 3 * x;
+            const int d = std::max(0, (c[0] + c[1] + c[2]) / 3 + lighten);
+            const int t = std::min(d, 255) / 25;
+            const int v = ChannelDistance(up + 3 * x, c);
+            const int h = ChannelDistance(c - 3, c);
+            uint8_t* o = out + 3 * x;
+            if (v <= T && h <= T) {
+                if (t <= 8) {
+                    const uint8_t* p = tiles[t].scanLine(tileRow) + 3 * (x % 100);
+                    o[0] = p[0], o[1] = p[1], o[2] = p[2];
+                }
+            } else {
+                o[0] = o[1] = o[2] = Clamp255(t - (v + h) - s2 + 255);
+            }
+        }
+    }
+    if (ctx.params.finishing.softenEdges) SoftenImage(dest);
+    if (ctx.params.finishing.texture)
+        OverlayPaperTexture(
+            ctx, dest, PenAndInkTextureStrength(ctx.params.finishing.textureStrengthOrZero()), 0);
+}
+
+// --- style 21 ---
+
+void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
+    EffectHost& host = ctx.host;
+    const int W = raster.width(), H = raster.height();
+    host.setWaitCursor(true);
+    if (!ctx.preview()) ReportProgress(host, 0, H - 1, 1, 2);
+
+    Raster S = raster;
+    SoftenImage(S);
+    Raster P(W + 18, H + 18);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}}) P.draw(raster, dx, dy);
+    SoftenImage(P);
+
+    const int64_t base[3] = {ctx.mean.blue + 192 - ctx.slider(2),
+                             ctx.mean.green + 192 - ctx.slider(2),
+                             ctx.mean.red + 192 - ctx.slider(2)};
+    // Per byte of P, the sum of the nine rows y+5..y+13 of the current window.
+    const size_t pbytes = P.stride();
+    std::vector<int> column(pbytes, 0);
+    for (int r = 5; r <= 13; ++r) {
+        const uint8_t* row = P.scanLine(r);
+        for (size_t i = 0; i < pbytes; ++i) column[i] += row[i];
+    }
+    for (int y = 0; y < H; ++y) {
+        if (y > 0) {
+            const uint8_t* leaving = P.scanLine(y + 4);
+            const uint8_t* entering = P.scanLine(y + 13);
+            for (size_t i = 0; i < pbytes; ++i) column[i] += entering[i] - leaving[i];
+        }
+        const uint8_t* pc = P.scanLine(y + 9);
+        uint8_t* out = raster.scanLine(y);
+        int sum[3] = {0, 0, 0};
+        for (int px = 5; px <= 13; ++px)
+            for (int c = 0; c < 3; ++c) sum[c] += column[3 * px + c];
+        for (int x = 0; x < W; ++x) {
+            if (x > 0)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += column[3 * (x + 13) + c] - column[3 * (x + 4) + c];
+            const uint8_t* centre = pc + 3 * (x + 9);
+            int64_t ref = 0;
+            for (int c = 0; c < 3; ++c) ref += ((sum[c] - centre[c]) / 20 + base[c]) / 6;
+            const uint8_t v = ref < centre[0] + centre[1] + centre[2] ? 255 : 0;
+            out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = v;
+        }
+        const int index = y + 5;
+        if (index % 50 == 0 && host.busy()) host.processMessages();
+        if (index % 25 == 0 && !ctx.preview()) ReportProgress(host, index, H - 1, 1, 2);
+        if (host.cancelRequested()) {
+            host.setWaitCursor(false);
+            return;
+        }
+    }
+
+    const int limit = (ctx.slider(1) - 15) * 5;
+    std::vector<int> r;
+    for (int y = 2; y <= H - 3; ++y) {
+        ContourRow(S, y, r);
+        uint8_t* out = raster.scanLine(y);
+        for (int x = 2; x <= W - 3; ++x)
+            if (r[x] < limit) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 0;
+    }
+    host.setWaitCursor(false);
+}
+
+namespace {
+
+// The pyramid-weighted 7 x 7 sums (weights 7 - |dx| - |dy|, total 175) of the red plane along one
+// row. plane is (W + 6) wide with a 3-pixel white margin; `top` is the plane row of dy = -3.
+void PyramidRow(const std::vector<uint8_t>& plane, int planeW, int top, int W,
+                std::vector<int>& vertical, std::vector<int>& weighted, std::vector<int>& out) {
+    for (int px = 0; px < planeW; ++px) {
+        int v = 0, wv = 0;
+        for (int dy = -3; dy <= 3; ++dy) {
+            const int p = plane[static_cast<size_t>(top + 3 + dy) * planeW + px];
+            v += p;
+            wv += std::abs(dy) * p;
+        }
+        vertical[px] = v, weighted[px] = wv;
+    }
+    for (int x = 0; x < W; ++x) {
+        int box = 0, byX = 0, byY = 0;
+        for (int dx = -3; dx <= 3; ++dx) {
+            const int px = x + 3 + dx;
+            box += vertical[px];
+            byX += std::abs(dx) * vertical[px];
+            byY += weighted[px];
+        }
+        out[x] = 7 * box - byX - byY;
+    }
+}
+
+}  // namespace
+
+void SimplifyInk(EffectContext& ctx, Raster& raster) {
+    EffectHost& host = ctx.host;
+    const int s = ctx.slider(3);
+    if (s == 0 || host.cancelRequested()) {
+        ReportProgress(host, 101, 100, 2, 2);
+        return;
+    }
+    const int W = raster.width(), H = raster.height();
+    const int planeW = W + 6;
+    std::vector<uint8_t> plane(static_cast<size_t>(planeW) * (H + 6), 255);
+    if (!ctx.preview()) ReportProgress(host, 0, 10 * H, 2, 2);
+    const int low = s * 175, high = (255 - s) * 175;
+    std::vector<int> vertical(planeW), weighted(planeW), w(std::max(W, 0));
+
+    for (int iteration = 0; iteration < 11; ++iteration) {
+        for (int y = 0; y < H; ++y) {
+            const uint8_t* row = raster.scanLine(y);
+            uint8_t* p = &plane[static_cast<size_t>(y + 3) * planeW + 3];
+            for (int x = 0; x < W; ++x) p[x] = row[3 * x + 2];
+        }
+        int changes = 0;
+        for (int y = 0; y < H; ++y) {
+            PyramidRow(plane, planeW, y, W, vertical, weighted, w);
+            uint8_t* out = raster.scanLine(y);
+            for (int x = 0; x < W; ++x) {
+                uint8_t& red = out[3 * x + 2];
+                if (w[x] <= low && red == 255) {
+                    red = 0;
+                    ++changes;
+                } else if (w[x] >= high && red == 0) {
+                    red = 255;
+                    ++changes;
+                }
+            }
+            if (y % 50 == 0 && host.busy()) {
+                ReportProgress(host, iteration * H + y, 10 * H, 2, 2);
+                host.processMessages();
+            }
+            if (host.cancelRequested()) {
+                ReportProgress(host, 101, 100, 2, 2);
+                return;
+            }
+        }
+        if (changes < 20) break;
+    }
+    for (int y = 0; y < H; ++y) {
+        uint8_t* p = raster.scanLine(y);
+        for (int x = 0; x < W; ++x, p += 3) p[0] = p[1] = p[2];
+    }
+    ReportProgress(host, 101, 100, 2, 2);
+}
+
+// --- style 18 ---
+
+void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
+    EffectHost& host = ctx.host;
+    ctx.random.setSeed(1969);
+    SoftenImage(source);
+    const Raster C = source;
+    dest = source;
+    const int W = source.width(), H = source.height();
+
+    SoftenImage(source);
+    AdjustSaturation(host, source, 15);
+    AdjustSaturation(host, source, 15);
+    IncreaseContrast(ctx, source, 100);
+    AdjustBrightness(source, 25);
+
+    const int s1 = ctx.slider(1), s2 = ctx.slider(2), s3 = ctx.slider(3);
+    const int lighten = ctx.slider(4) - 127;
+    for (int pass = 0; pass <= s3; ++pass) {
+        if (!ctx.preview()) {
+            ReportProgress(host, pass, s3, 1, 1);
+            host.processMessages();
+        }
+        if (host.cancelRequested()) return;
+        for (int y = 2; y <= H - 3; ++y) {
+            const uint8_t* rows[3] = {source.scanLine(y - 1), source.scanLine(y),
+                                      source.scanLine(y + 1)};
+            const uint8_t* detail = C.scanLine(y);
+            uint8_t* out = dest.scanLine(y);
+            for (int x = 2; x <= W - 3; ++x) {
+                int m[3], dev = 0;
+                for (int c = 0; c < 3; ++c) {
+                    int sum = 0;
+                    for (const uint8_t* r : rows)
+                        for (int dx = -2; dx <= 2; ++dx) sum += r[3 * (x + dx) + c];
+                    m[c] = (sum - rows[1][3 * x + c]) / 14;
+                    dev = std::max(dev, std::abs(m[c] - rows[1][3 * x + c]));
+                }
+                uint8_t* o = out + 3 * x;
+                for (int c = 0; c < 3; ++c)
+                    o[c] = dev > s1 / 2 ? detail[3 * x + c] : static_cast<uint8_t>(m[c]);
+            }
+        }
+        source = dest;
+    }
+
+    source = C;
+    SoftenImage(source);
+    const int e = 255 - s2;
+    for (int y = 1; y <= H - 1; ++y) {
+        const uint8_t* up = source.scanLine(y - 1);
+        const uint8_t* row = source.scanLine(y);
+        uint8_t* out = dest.scanLine(y);
+        for (int x = 1; x <= W - 1; ++x) {
+            const uint8_t* c = row + 3 * x;
+            const int h = ChannelDistance(c - 3, c);
+            const int v = ChannelDistance(c, up + 3 * x);
+            uint8_t* o = out + 3 * x;
+            for (int ch = 0; ch < 3; ++ch)
+                o[ch] = h < e && v < e ? Clamp255(o[ch] + lighten)
+                                       : static_cast<uint8_t>(c[ch] * 98 / 100);
+        }
+    }
+    SoftenImage(dest);
+    if (ctx.params.finishing.texture)
+        OverlayPaperTexture(ctx, dest,
+                            CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()), 1);
+}
+
+void DrawColourInk(EffectContext& ctx, Raster& source, Raster& dest) {
+    ctx.random.setSeed(1969);
+    SoftenImage(source);
+    Raster T = source;
+    dest = source;
+    FlattenColours(ctx, T, dest);
+    AdjustBrightness(dest, ctx.slider(4) - 127);
+
+    const int W = source.width(), H = source.height();
+    const int limit = ctx.slider(2) - 64;
+    std::vector<int> r;
+    for (int y = 2; y <= H - 3; ++y) {
+        ContourRow(source, y, r);
+        uint8_t* out = dest.scanLine(y);
+        for (int x = 2; x <= W - 3; ++x) {
+            uint8_t* o = out + 3 * x;
+            if (r[x] / 3 >= limit) {
+                Hls hls = ColorRGBToHLS({o[0], o[1], o[2]});
+                hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
+                const Bgr c = ColorHLSToRGB(hls);
+                o[0] = c.b, o[1] = c.g, o[2] = c.r;
+            } else {
+                o[0] = o[1] = o[2] = 0;
+            }
+        }
+    }
+    if (ctx.params.finishing.texture)
+        OverlayPaperTexture(ctx, dest,
+                            CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()), 1);
+}
+
+}  // namespace ink

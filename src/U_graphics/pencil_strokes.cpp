@@ -1,0 +1,336 @@
+// Styles 16 and 23: strokes stamped from resampled pencil pictures.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "arithmetic.h"
+#include "art_or_white.h"
+#include "canvas.h"
+#include "edge_styles.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "pencil_styles.h"
+#include "progress.h"
+#include "resample.h"
+#include "rotate.h"
+
+namespace ink {
+
+// --- style 16 ---
+
+namespace {
+
+constexpr int64_t kStrokeBudgetCap = 5'000'000'000;
+
+// Picks a pixel whose red differs by at least D between source and drawing. A picture where
+// none qualifies (a white source with D > 0) would search for ever; after 4 tries per pixel
+// (plus a thousand for tiny pictures) the search gives up and false ends the stroke phase.
+bool PickStrokeCentre(Lcg& random, const Raster& source, const Raster& dest, int D, int& x,
+                      int& y) {
+    const int W = source.width(), H = source.height();
+    const int64_t tries = 4 * static_cast<int64_t>(W) * H + 1000;
+    for (int64_t t = 0; t < tries; ++t) {
+        x = random.Random(W);
+        y = random.Random(H);
+        if (std::abs(source.scanLine(y)[3 * x + 2] - dest.scanLine(y)[3 * x + 2]) >= D) return true;
+    }
+    return false;
+}
+
+// The brush K0 turned by a random angle: the central K0-sized part of the turned scribble.
+void TurnBrush(EffectContext& ctx, const Raster& scribble, Raster& K0, Raster& P) {
+    ResizeBitmapQuick(scribble, K0);
+    RotateBitmap(ctx.host, K0, P, ctx.random.Random(360));
+    const int kw = K0.width(), kh = K0.height();
+    const Rect centre{(P.width() - kw) / 2, (P.height() - kh) / 2, (P.width() + kw) / 2,
+                      (P.height() + kh) / 2};
+    K0.copyRect({0, 0, kw, kh}, P, centre);
+    P.setSize(kw, kh);
+}
+
+inline bool Inside(int px, int py, int W, int H) {
+    return px >= 1 && px <= W - 2 && py >= 1 && py <= H - 2;
+}
+
+// One stroke at (x, y): the drawing under the brush blended toward the average source colour
+// where the brush is inked, kept only when it brings the drawing closer to the source.
+void TryStroke(const Raster& source, Raster& dest, const Raster& K0, Raster& P, int x, int y,
+               int F) {
+    const int W = source.width(), H = source.height();
+    const int M = K0.width(), hw = M / 2, hh = M / 2;
+    int64_t sum[3] = {0, 0, 0}, count = 0;
+    for (int by = 0; by < M; ++by) {
+        const uint8_t* k = K0.scanLine(by);
+        const int py = y + by - hh;
+        for (int bx = 0; bx < M; ++bx) {
+            const int px = x + bx - hw;
+            if (k[3 * bx + 2] >= 250 || !Inside(px, py, W, H)) continue;
+            const uint8_t* s = source.scanLine(py) + 3 * px;
+            for (int c = 0; c < 3; ++c) sum[c] += s[c];
+            ++count;
+        }
+    }
+    int average[3] = {0, 0, 0};
+    if (count > 0)
+        for (int c = 0; c < 3; ++c) average[c] = static_cast<int>(sum[c] / count);
+
+    P.copyRect({0, 0, M, M}, dest, {x - hw, y - hh, x + hw, y + hh});
+    for (int by = 1; by < M - 1; ++by) {
+        const uint8_t* k = K0.scanLine(by);
+        uint8_t* p = P.scanLine(by);
+        for (int bx = 1; bx < M - 1; ++bx) {
+            const int t = k[3 * bx + 2];
+            if (t >= 250) continue;
+            for (int c = 0; c < 3; ++c)
+                p[3 * bx + c] =
+                    static_cast<uint8_t>((p[3 * bx + c] * t + (255 - t) * average[c]) >> 8);
+        }
+    }
+
+    int64_t before = 0, after = 0;
+    for (int py = y - hh; py < y + hh; ++py) {
+        const int by = py - y + hh;
+        const uint8_t* k = K0.scanLine(by);
+        const uint8_t* p = P.scanLine(by);
+        for (int px = x - hw; px < x + hw; ++px) {
+            const int bx = px - x + hw;
+            if (k[3 * bx + 2] >= 250 || !Inside(px, py, W, H)) continue;
+            const uint8_t* s = source.scanLine(py) + 3 * px;
+            const uint8_t* d = dest.scanLine(py) + 3 * px;
+            for (int c = 0; c < 3; ++c) {
+                before += std::abs(s[c] - d[c]);
+                after += std::abs(s[c] - p[3 * bx + c]);
+            }
+        }
+    }
+    if ((before >> 10) * F > after) dest.draw(P, x - hw, y - hh);
+}
+
+// The drawing outside its 1-pixel border, darkened where it differs from the source or the
+// edge layer is dark.
+void DarkenEdges(const Raster& source, const Raster& E, Raster& dest, int strength) {
+    for (int y = 0; y <= dest.height() - 2; ++y) {
+        const uint8_t* s = source.scanLine(y);
+        const uint8_t* e = E.scanLine(y);
+        uint8_t* d = dest.scanLine(y);
+        for (int x = 0; x <= dest.width() - 2; ++x) {
+            int g = 0;
+            for (int c = 0; c < 3; ++c)
+                g += (std::abs(d[3 * x + c] - s[3 * x + c]) + 2 * (255 - e[3 * x + c])) / 3;
+            g /= 3;
+            for (int c = 0; c < 3; ++c) d[3 * x + c] = Clamp255(d[3 * x + c] - strength * g / 300);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
+    EffectHost& host = ctx.host;
+    IncreaseContrast(ctx, source, 10);
+    int s1 = ctx.slider(1);
+    const int s2 = ctx.slider(2), s3 = ctx.slider(3), s4 = ctx.slider(4), s5 = ctx.slider(5);
+    if (s2 <= s1) {
+        // Moving the slider would raise a cancel request in the window; that is not the user's.
+        const bool cancelBefore = host.cancelRequested();
+        ctx.params.setSlider(1, s2);
+        if (!cancelBefore) host.setCancelRequested(false);
+        s1 = s2;
+    }
+    const int F = s5 * 150 / 100 + 640;
+    const int D = (255 - s5) / 10;
+    int M = s2 + 6;
+    const int M0 = M;
+    const int W = source.width(), H = source.height();
+    const int64_t B = std::min((static_cast<int64_t>(W) * H / 2 * s3) / ((s2 - s1) / 100 + 1) * 2,
+                               kStrokeBudgetCap);
+    int64_t N = B / (M * M);
+
+    dest = Raster(W, H, Bgr{240, 255, 255});
+    Raster E(W, H);
+    DrawEdgeStrokes(ctx, source, E, 4, 180, 20);
+
+    Raster white;
+    const Raster& scribble = ArtOrWhite(ctx.art.pencilScribble, 500, 500, white);
+    Raster K0(M, M);
+    Canvas(K0).StretchDraw({0, 0, M, M}, scribble);
+    Raster P(M, M);
+    Raster* preview = ctx.preview() ? host.previewPicture() : nullptr;
+    Canvas previewCanvas(preview ? *preview : P);
+    previewCanvas.MoveTo(0, 200);
+    previewCanvas.penColor = Bgr{255, 190, 128};
+
+    int64_t i = 0, strokes = 0;
+    while (s1 + 5 <= M) {
+        ++i;
+        if (host.cancelRequested()) {
+            ReportProgress(host, 101, 100, 1, 1);
+            host.setBusy(false);
+            return;
+        }
+        int x = 0, y = 0;
+        if (!PickStrokeCentre(ctx.random, source, dest, D, x, y)) break;
+        if (i >= N) {
+            M = M * 90 / 100;
+            N = B / (M * M);
+            K0.setSize(M, M);
+            P.setSize(M, M);
+            i = 0;
+        }
+        if (i % 500 == 0) {
+            TurnBrush(ctx, scribble, K0, P);
+            host.processMessages();
+            if (!ctx.preview()) ReportProgress(host, M0 - M, M0 - s1, 2, 2);
+        }
+        TryStroke(source, dest, K0, P, x, y, F);
+        if (++strokes % 10000 == 0) host.processMessages();
+        if (preview && i % 25000 == 0) {
+            preview->copyRect({1, 1, 199, 199}, dest, {1, 1, 199, 199});
+            for (int row : {198, 199}) {
+                previewCanvas.MoveTo(0, row);
+                previewCanvas.LineTo(200 - (M - s1), row);
+            }
+        }
+    }
+    ReportProgress(host, M0, M0, 2, 2);
+
+    DarkenEdges(source, E, dest, s4);
+    AdjustSaturation(host, dest, 10);
+    IncreaseContrast(ctx, dest, 10);
+    host.setBusy(false);
+}
+
+// --- style 23 ---
+
+void EnsureStrokeBrushCache(EffectContext& ctx) {
+    std::vector<Raster>& cache = ctx.tables.strokeBrushCache;
+    if (cache.size() == 360) return;
+    Raster white1, white2;
+    const Raster& straight = ArtOrWhite(ctx.art.pencilStroke, 100, 100, white1);
+    const Raster& curved = ArtOrWhite(ctx.art.pencilStroke2, 100, 100, white2);
+    // Built with a host that never cancels: a half-built cache would be kept for the whole run.
+    QuietHost quiet;
+    std::vector<Raster> brushes(360);
+    Raster Q(100, 100), turned;
+    for (int a = 0; a < 360; ++a) {
+        ResizeBitmap(a % 3 == 0 ? curved : straight, Q);
+        RotateBitmap(quiet, Q, turned, a);
+        Q.fill(kWhite);
+        Q.draw(turned, (100 - turned.width()) / 2, (100 - turned.height()) / 2);
+        brushes[a] = Q;
+    }
+    cache = std::move(brushes);
+}
+
+namespace {
+
+// Lays stroke raster P centred on (x, y): inked pixels (all channels <= 240) pull the drawing
+// toward the stroke, weighted by the source grey.
+void PaintStroke(const Raster& P, Raster& dest, int x, int y, int grey) {
+    const int W = dest.width(), H = dest.height();
+    const int left = x - P.width() / 2, top = y - P.height() / 2;
+    const int shift = (grey - 127) / 4;
+    for (int by = 0; by < P.height(); ++by) {
+        const int py = top + by;
+        if (py <= 0 || py >= H - 1) continue;
+        const uint8_t* t = P.scanLine(by);
+        uint8_t* d = dest.scanLine(py);
+        for (int bx = 0; bx < P.width(); ++bx, t += 3) {
+            const int px = left + bx;
+            if (px <= 0 || px >= W - 1 || t[0] > 240 || t[1] > 240 || t[2] > 240) continue;
+            uint8_t* c = d + 3 * px;
+            for (int ch = 0; ch < 3; ++ch)
+                c[ch] =
+                    Clamp255((5 * c[ch] + (c[ch] * grey + t[ch] * (256 - grey)) / 256) / 6 + shift);
+        }
+    }
+}
+
+inline int Grey(const uint8_t* p) {
+    return (p[0] + p[1] + p[2]) / 3;
+}
+
+void CopyPreview(EffectContext& ctx, const Raster& dest) {
+    if (Raster* preview = ctx.host.previewPicture())
+        preview->copyRect({2, 2, 198, 198}, dest, {2, 2, 198, 198});
+}
+
+}  // namespace
+
+void DrawNewPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest, int threshold,
+                         int iterations, int length, int abstraction, int /*unused*/) {
+    EffectHost& host = ctx.host;
+    Lcg& random = ctx.random;
+    host.setRunningEffect(23);
+    dest.fill(kWhite);
+    random.setSeed(1969);
+    const int W = source.width(), H = source.height();
+    const int64_t area = static_cast<int64_t>(W) * H * iterations;
+    const int64_t S = area / 200;
+    if (!ctx.preview()) ReportProgress(host, 0, static_cast<int>(S), 1, 1);
+    EnsureStrokeBrushCache(ctx);
+    const std::vector<Raster>& brush = ctx.tables.strokeBrushCache;
+    // No shortening when the interval rounds to 0 (a picture of a few pixels).
+    const int64_t I = (area / 100) / (length + 5);
+    Raster P;
+
+    // Samples need a pixel with all eight neighbours.
+    for (int64_t k = 0; k <= S && W >= 3 && H >= 3; ++k) {
+        if (I > 0 && k % I == 0 && length > 10) --length;
+        const int x = random.Random(W - 2) + 1;
+        const int y = random.Random(H - 2) + 1;
+        const uint8_t *up = source.scanLine(y - 1), *row = source.scanLine(y),
+                      *down = source.scanLine(y + 1);
+        auto g = [](const uint8_t* p) { return Grey(p); };
+        auto h = [](const uint8_t* p) { return (2 * (p[0] + p[1] + p[2])) / 3; };
+        const int gx = g(up + 3 * (x - 1)) + h(row + 3 * (x - 1)) + g(down + 3 * (x - 1)) -
+                       g(up + 3 * (x + 1)) - h(row + 3 * (x + 1)) - g(down + 3 * (x + 1));
+        const int gy = g(up + 3 * (x - 1)) + h(up + 3 * x) + g(up + 3 * (x + 1)) -
+                       g(down + 3 * (x - 1)) - h(down + 3 * x) - g(down + 3 * (x + 1));
+        const int m = (std::abs(gx) + std::abs(gy)) / 8;
+        const double turn = gx != 0 ? std::atan(static_cast<double>(gy) / gx) + 1.5708 : 0.0;
+        const int a = static_cast<int>(std::floor(random.Random(2) + turn * 57));
+        const int grey = Grey(row + 3 * x);
+
+        const Raster* stroke = nullptr;
+        int s = 0;
+        if (m >= threshold) {
+            s = random.Random(m * length) / 110 + 10;
+            stroke = &brush[a];
+        } else if (abstraction < 255 &&
+                   random.Random(256 - grey) >= random.Random(8 * abstraction)) {
+            s = random.Random(length) + 3;
+            if (random.Random(100) >= 20)
+                stroke =
+                    y % 7 == 0 ? &brush[38 + random.Random(2)] : &brush[325 + random.Random(2)];
+            else
+                stroke = &brush[random.Random(5) + grey * 138 / 100];
+        }
+        if (stroke) {
+            if (P.width() != s) P = Raster(s, s);
+            ResizeBitmap(*stroke, P);
+            PaintStroke(P, dest, x, y, grey);
+        }
+
+        if (host.cancelRequested()) {
+            ReportProgress(host, 101, 100, 1, 1);
+            return;
+        }
+        if (random.Random(1000) >= 997) {
+            if (!ctx.preview()) {
+                if (k % 2 == 0)
+                    ReportProgress(host, static_cast<int>(k), static_cast<int>(S), 1, 1);
+                host.showDrawingInProgress(dest);
+            } else {
+                CopyPreview(ctx, dest);
+            }
+            host.processMessages();
+        }
+    }
+    ReportProgress(host, 101, 100, 1, 1);
+    if (ctx.preview()) CopyPreview(ctx, dest);
+}
+
+}  // namespace ink

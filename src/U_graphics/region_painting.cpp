@@ -1,0 +1,325 @@
+// The ring-growing patch painter of the watercolour, impasto and cartoon styles.
+
+#include "region_painting.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "arithmetic.h"
+#include "canvas.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "lcg_jump.h"
+#include "progress.h"
+
+namespace ink {
+
+int PatchTexture::at(int u, int v) const {
+    if (!map) return 0;
+    return (mean - map[u * EngineTables::kTextureMapRows + v]) * k / 255;
+}
+
+PatchTexture VariantTexture(const EngineTables& tables, std::string_view variant, int k) {
+    const bool watercolour = variant == "Watercolor";
+    const auto& map = watercolour ? tables.WatercolorTextureMap : tables.ImpastoTextureMap;
+    const size_t cells = size_t{EngineTables::kTextureMapColumns} * EngineTables::kTextureMapRows;
+    PatchTexture t;
+    t.mean = watercolour ? tables.WatercolorTextureMean : tables.ImpastoTextureMean;
+    t.k = k;
+    if (tables.textureTablesLoaded && map.size() >= cells) t.map = map.data();
+    return t;
+}
+
+namespace {
+
+// Marks the work raster's pixels of the current patch (red 255, green 127, blue 0).
+constexpr Bgr kMarker{0, 127, 255};
+
+bool IsWhite(const uint8_t* p) {
+    return p[0] == 255 && p[1] == 255 && p[2] == 255;
+}
+bool Is(const uint8_t* p, Bgr c) {
+    return p[0] == c.b && p[1] == c.g && p[2] == c.r;
+}
+void Put(uint8_t* p, Bgr c) {
+    p[0] = c.b;
+    p[1] = c.g;
+    p[2] = c.r;
+}
+
+// W * H div d, at least 1: pictures under d pixels count against 1 instead of dividing by zero.
+int64_t PixelsPer(int W, int H, int d) {
+    return std::max<int64_t>(1, int64_t{W} * H / d);
+}
+
+// Replaces the 4-connected area of `from` around (x, y) by `to`, a row span at a time.
+void FillConnected(Raster& r, int x, int y, Bgr from, Bgr to, std::vector<Point>& stack) {
+    if (from == to || !Is(r.scanLine(y) + 3 * x, from)) return;
+    const int W = r.width(), H = r.height();
+    stack.assign(1, {x, y});
+    while (!stack.empty()) {
+        const Point p = stack.back();
+        stack.pop_back();
+        uint8_t* row = r.scanLine(p.y);
+        if (!Is(row + 3 * p.x, from)) continue;
+        int left = p.x, right = p.x;
+        while (left > 0 && Is(row + 3 * (left - 1), from)) --left;
+        while (right < W - 1 && Is(row + 3 * (right + 1), from)) ++right;
+        for (int i = left; i <= right; ++i) Put(row + 3 * i, to);
+        for (int ny : {p.y - 1, p.y + 1}) {
+            if (ny < 0 || ny >= H) continue;
+            const uint8_t* next = r.scanLine(ny);
+            for (int i = left; i <= right; ++i)
+                if (Is(next + 3 * i, from) && (i == left || !Is(next + 3 * (i - 1), from)))
+                    stack.push_back({i, ny});
+        }
+    }
+}
+
+class PatchPainter {
+  public:
+    PatchPainter(EffectContext& ctx, const Raster& source, Raster& dest, const PatchStage& stage)
+        : ctx_(ctx),
+          src_(source),
+          dst_(dest),
+          stage_(stage),
+          W_(source.width()),
+          H_(source.height()),
+          work_(W_, H_) {}
+
+    bool run();
+
+  private:
+    bool findSeed(int& x0, int& y0);
+    int grow(int x0, int y0, Bgr seed, int64_t n);
+    void paintPatch(int x0, int y0, int r, Bgr seed);
+    void paintPixel(uint8_t* d, const int colour[3], int u, int v) const {
+        const int t = stage_.texture.at(u % 1023, v % 767);
+        d[0] = static_cast<uint8_t>(std::clamp(colour[0] + t, 0, 254));
+        d[1] = static_cast<uint8_t>(std::clamp(colour[1] + t, 0, 254));
+        d[2] = static_cast<uint8_t>(std::clamp(colour[2] + t, 0, 254));
+    }
+    bool mayDisplay() const {
+        return ctx_.host.busy() && !ctx_.host.retouchBrushMode() &&
+               !(stage_.hiddenOnlyDisplay && ctx_.preview());
+    }
+
+    EffectContext& ctx_;
+    const Raster& src_;
+    Raster& dst_;
+    const PatchStage& stage_;
+    const int W_, H_;
+    Raster work_;
+    int64_t painted_ = 0;
+    std::vector<Point> fillStack_;
+};
+
+bool PatchPainter::findSeed(int& x0, int& y0) {
+    for (int tries = 0; tries < 151; ++tries) {
+        x0 = ctx_.random.Random(W_ - 1);
+        y0 = ctx_.random.Random(H_ - 1);
+        const uint8_t* s = src_.scanLine(y0) + 3 * x0;
+        if (IsWhite(dst_.scanLine(y0) + 3 * x0) && (s[0] < 250 || s[1] < 250 || s[2] < 250))
+            return true;
+    }
+    return false;
+}
+
+// Grows rings around the seed into the work raster; returns the ring at which growth stopped.
+int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
+    const int s2 = ctx_.slider(2);
+    const int shift = ctx_.host.busy() ? 9 : 5;
+    const int rmax = std::max({x0, W_ - x0, y0, H_ - y0});
+    int r = 1;
+    for (; r <= rmax; ++r) {
+        const int e =
+            std::max(s2 - r, s2 >> 3) + 1 + static_cast<int>((int64_t{s2 + 1} * n) >> shift);
+        int longest[4] = {0, 0, 0, 0};
+        const auto scan = [&](int side, int x, int y, int dx, int dy) {
+            int run = 0;
+            for (int i = 0; i <= 2 * r; ++i, x += dx, y += dy) {
+                if (x < 0 || y < 0 || x >= W_ || y >= H_) continue;
+                if (!IsWhite(dst_.scanLine(y) + 3 * x)) continue;
+                const uint8_t* s = src_.scanLine(y) + 3 * x;
+                const int d =
+                    std::abs(s[2] - seed.r) + std::abs(s[1] - seed.g) + std::abs(s[0] - seed.b);
+                if (d < e) {
+                    Put(work_.scanLine(y) + 3 * x, seed);
+                    longest[side] = std::max(longest[side], ++run);
+                } else {
+                    run = 0;
+                }
+            }
+        };
+        if (y0 - r >= 0) scan(0, x0 - r, y0 - r, 1, 0);
+        if (y0 + r <= H_ - 1) scan(1, x0 - r, y0 + r, 1, 0);
+        if (x0 - r >= 0) scan(2, x0 - r, y0 - r, 0, 1);
+        if (x0 + r <= W_ - 1) scan(3, x0 + r, y0 - r, 0, 1);
+        const int runs = longest[0] + longest[1] + longest[2] + longest[3];
+        if ((r < 20 && runs <= 3) || (r >= 20 && runs <= 10)) break;
+    }
+    return r;
+}
+
+void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
+    Put(work_.scanLine(y0) + 3 * x0, seed);
+    FillConnected(work_, x0, y0, seed, kMarker, fillStack_);
+
+    int64_t sum[3] = {0, 0, 0};
+    int64_t count = 1;
+    int minX = W_, maxX = 1, minY = H_, maxY = 1;
+    const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+    const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+    for (int x = xa; x <= xb; ++x) {
+        for (int y = ya; y <= yb; ++y) {
+            if (!Is(work_.scanLine(y) + 3 * x, kMarker)) continue;
+            const uint8_t* s = src_.scanLine(y) + 3 * x;
+            for (int c = 0; c < 3; ++c) sum[c] += s[c];
+            ++count;
+            if (x < minX)
+                minX = x;
+            else if (x > maxX)
+                maxX = x;
+            if (y < minY)
+                minY = y;
+            else if (y > maxY)
+                maxY = y;
+        }
+    }
+    int colour[3];
+    const int offset = stage_.colourOffset ? ctx_.random.Random(24) - 8 : 0;
+    for (int c = 0; c < 3; ++c)
+        colour[c] = std::clamp(static_cast<int>(sum[c] / count) + offset, 0, 255);
+    const int pr = colour[2];
+
+    for (int y = minY; y <= maxY; ++y) {
+        const uint8_t* w = work_.scanLine(y);
+        uint8_t* d = dst_.scanLine(y);
+        for (int x = minX; x <= maxX; ++x) {
+            if (!Is(w + 3 * x, kMarker)) continue;
+            paintPixel(d + 3 * x, colour, x0 + pr + x, y0 + pr + y);
+            ++painted_;
+        }
+    }
+    // Close the small gaps a patch leaves inside itself.
+    for (int y = minY + 2; y <= maxY - 2; ++y) {
+        for (int x = minX + 2; x <= maxX - 2; ++x) {
+            if (!IsWhite(work_.scanLine(y) + 3 * x)) continue;
+            int marked = 0;
+            for (int j = y - 2; j <= y + 2; ++j) {
+                const uint8_t* w = work_.scanLine(j);
+                for (int i = x - 2; i <= x + 2; ++i) marked += w[3 * i + 1] == 127;
+            }
+            if (marked >= 8) paintPixel(dst_.scanLine(y) + 3 * x, colour, x0 + pr + x, y0 + pr + y);
+        }
+    }
+    work_.fillRect({x0 - r - 1, y0 - r - 1, x0 + r + 1, y0 + r + 1}, kWhite);
+}
+
+bool PatchPainter::run() {
+    EffectHost& host = ctx_.host;
+    dst_ = Raster(W_, H_);
+    if (mayDisplay()) host.clearDrawingPanel();
+    const int steps = stage_.stepCount;
+    ReportProgress(host, 0, 85, 1, steps);
+
+    const int64_t coverageUnit = PixelsPer(W_, H_, 140);
+    const int64_t progressUnit = PixelsPer(W_, H_, 100);
+    const int64_t lastSeed = (int64_t{W_} + H_) * 100;
+    for (int64_t n = 0; n <= lastSeed; ++n) {
+        int x0, y0;
+        if (!findSeed(x0, y0)) break;
+        if (painted_ / coverageUnit > (ctx_.slider(1) >> 1)) break;
+        const uint8_t* s = src_.scanLine(y0) + 3 * x0;
+        const Bgr seed{s[0], s[1], s[2]};
+        const int r = grow(x0, y0, seed, n);
+        if (!ctx_.preview()) host.processMessages();
+        if (host.cancelRequested()) return false;
+        if (r >= 4) paintPatch(x0, y0, r, seed);
+        if (n % 150 == 0 && mayDisplay()) host.showDrawingInProgress(dst_);
+        if (n % 33 == 0)
+            ReportProgress(host, static_cast<int>(painted_ / progressUnit), 85, 1, steps);
+    }
+
+    for (int y = 0; y < H_; ++y) {
+        const uint8_t* s = src_.scanLine(y);
+        uint8_t* d = dst_.scanLine(y);
+        for (int x = 0; x < W_; ++x) {
+            if (!IsWhite(d + 3 * x)) continue;
+            const int colour[3] = {s[3 * x], s[3 * x + 1], s[3 * x + 2]};
+            paintPixel(d + 3 * x, colour, x, y);
+        }
+    }
+    if (steps == 1)
+        ReportProgress(host, 85, 85, 1, 1);
+    else
+        ReportProgress(host, 100, 100, 1, steps);
+    return true;
+}
+
+// Brightness for every pixel, the watercolour also lightening bright pixels by a random part.
+// The draws run column by column (x outer); the generator is jumped so the rows can be walked.
+void LightenAndBrighten(EffectContext& ctx, Raster& dest, bool watercolour) {
+    const int W = dest.width(), H = dest.height();
+    const int offset = -(127 - ctx.slider(4));
+    const uint32_t start = ctx.random.seed();
+    const LcgStep column = LcgPower(static_cast<uint64_t>(H));
+    uint32_t rowSeed = start;
+    for (int y = 0; y < H; ++y) {
+        rowSeed = LcgAdvance(rowSeed);
+        uint32_t seed = rowSeed;
+        uint8_t* p = dest.scanLine(y);
+        for (int x = 0; x < W; ++x, p += 3) {
+            int b = watercolour ? (p[0] + p[1] + p[2]) >> 5 : 0;
+            b += LcgDraw(seed, b >> 2);
+            seed = column.apply(seed);
+            for (int c = 0; c < 3; ++c) p[c] = Clamp255(p[c] + b + offset);
+        }
+    }
+    ctx.random.setSeed(LcgPower(uint64_t{static_cast<uint32_t>(W)} * H).apply(start));
+}
+
+// Darkens where the source has strong edges, less on bright pixels.
+void DarkenSourceEdges(const Raster& source, Raster& dest) {
+    for (int y = 0; y + 1 < source.height(); ++y) {
+        const uint8_t* s = source.scanLine(y);
+        const uint8_t* below = source.scanLine(y + 1);
+        uint8_t* d = dest.scanLine(y);
+        for (int x = 0; x + 1 < source.width(); ++x) {
+            const uint8_t* p = s + 3 * x;
+            int g = 0;
+            for (int c = 0; c < 3; ++c)
+                g += std::abs(p[c] - p[c + 3]) + std::abs(p[c] - below[3 * x + c]);
+            g /= 4;
+            const int a = (p[0] + p[1] + p[2]) / 3;
+            const int t = std::min(65, g * (356 - a) / 256);
+            if (t < 5) continue;
+            for (int c = 0; c < 3; ++c)
+                d[3 * x + c] = static_cast<uint8_t>(std::max(0, d[3 * x + c] - t));
+        }
+    }
+}
+
+}  // namespace
+
+bool PaintColourPatches(EffectContext& ctx, const Raster& source, Raster& dest,
+                        const PatchStage& stage) {
+    return PatchPainter(ctx, source, dest, stage).run();
+}
+
+void GrowColourRegions(EffectContext& ctx, const Raster& source, Raster& dest,
+                       std::string_view variant) {
+    const bool watercolour = variant == "Watercolor";
+    PatchStage stage;
+    stage.texture = VariantTexture(ctx.tables, variant, 2 * ctx.slider(5));
+    if (!PaintColourPatches(ctx, source, dest, stage)) return;
+    LightenAndBrighten(ctx, dest, watercolour);
+    DarkenSourceEdges(source, dest);
+    AdjustSaturation(ctx.host, dest, (ctx.slider(3) - 50) * 2);
+    if (ctx.host.busy() && !ctx.host.retouchBrushMode()) ctx.host.showDrawingInProgress(dest);
+    ctx.host.setWaitCursor(false);
+    ctx.host.setBusy(false);
+}
+
+}  // namespace ink

@@ -1,0 +1,266 @@
+// Bilateral block merging, the padded square median and local contrast of styles 5, 6 and 7.
+
+#include "smoothing_painting.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "arithmetic.h"
+#include "canvas.h"
+#include "effect_context.h"
+#include "filters.h"
+#include "finishing.h"
+#include "progress.h"
+
+namespace ink {
+
+namespace {
+
+// Lets messages run during a full conversion and answers whether the user asked to stop.
+bool PumpAndCheckCancel(EffectHost& host) {
+    if (!host.parametersWindowVisible()) host.processMessages();
+    return host.cancelRequested();
+}
+
+// Small ellipses in the picture's own colours, later ones picking up earlier ones.
+void PaintEllipseLayer(EffectContext& ctx, Raster& dest, int drawingExtent) {
+    const int W = dest.width(), H = dest.height();
+    const int m = std::min(8, (255 - ctx.slider(2)) / 75 + drawingExtent / 750);
+    const int64_t count = int64_t{W / 30} * (H / 30) * (255 - ctx.slider(2));
+    Canvas canvas(dest);
+    for (int64_t i = 0; i < count; ++i) {
+        const int w = ctx.random.Random(m) + 1;
+        const int h = ctx.random.Random(m) + 2;
+        const int x = ctx.random.Random(W - w - 1);
+        const int y = ctx.random.Random(H - h - 1);
+        Bgr c = canvas.pixel(x + (w >> 1), y + (h >> 1));
+        const int shift = 2 * (h - w);
+        c = {Clamp255(c.b + shift), Clamp255(c.g + shift), Clamp255(c.r + shift)};
+        canvas.penColor = c;
+        canvas.brushColor = c;
+        canvas.Ellipse({x, y, x + w, y + h});
+    }
+}
+
+void OffsetInterior(Raster& raster, int offset) {
+    for (int y = 1; y < raster.height(); ++y) {
+        uint8_t* p = raster.scanLine(y) + 3;
+        for (int i = 3; i < static_cast<int>(raster.stride()); ++i, ++p) *p = Clamp255(*p + offset);
+    }
+}
+
+}  // namespace
+
+void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
+    const int W = raster.width(), H = raster.height();
+    for (int b = 0; b <= (H >> 1) - 2; ++b) {
+        uint8_t* row0 = raster.scanLine(2 * b + offset);
+        uint8_t* row1 = raster.scanLine(2 * b + offset + 1);
+        for (int a = 0; a <= (W >> 1) - 2; ++a) {
+            const int x = 3 * (2 * a + offset);
+            uint8_t* block[4] = {row0 + x, row0 + x + 3, row1 + x, row1 + x + 3};
+            const uint8_t* A = block[0];
+            const int t = base + (A[0] + A[1] + A[2]) / 30 - 25;
+            int sum[3] = {A[0], A[1], A[2]};
+            int n = 1;
+            bool joined[4] = {true, false, false, false};
+            for (int k = 1; k < 4; ++k) {
+                const uint8_t* P = block[k];
+                const int d = std::max(
+                    {2 * std::abs(P[2] - A[2]), std::abs(P[1] - A[1]), std::abs(P[0] - A[0])});
+                if (d < t) {
+                    joined[k] = true;
+                    for (int c = 0; c < 3; ++c) sum[c] += P[c];
+                    ++n;
+                }
+            }
+            if (n == 1) continue;
+            uint8_t mean[3];
+            for (int c = 0; c < 3; ++c) {
+                // Nearest, an exact half rounding down.
+                const int q = sum[c] / n + (sum[c] % n > (n >> 1) ? 1 : 0);
+                mean[c] = static_cast<uint8_t>(std::min(q, 255));
+            }
+            for (int k = 0; k < 4; ++k)
+                if (joined[k]) std::copy(mean, mean + 3, block[k]);
+        }
+        if (host) host->processMessages();
+    }
+}
+
+void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step, int stepCount,
+                     int drawingExtent) {
+    EffectHost& host = ctx.host;
+    ctx.random.setSeed(1969);
+    host.setWaitCursor(true);
+    dest = Raster(source.width(), source.height());
+    SoftenImage(source);
+    AdjustSaturation(host, source, 15);
+    const auto stopped = [&] {
+        if (!PumpAndCheckCancel(host)) return false;
+        host.setWaitCursor(false);
+        return true;
+    };
+    if (stopped()) return;
+    IncreaseContrast(ctx, source, 25);
+    if (stopped()) return;
+    dest = source;
+    if (ctx.params.CurrentStyle == 5) PaintEllipseLayer(ctx, dest, drawingExtent);
+    host.setWaitCursor(false);
+
+    const int passes = ctx.slider(3);
+    for (int p = 0; p <= passes; ++p) {
+        if (!host.parametersWindowVisible()) {
+            ReportProgress(host, p, passes, step, stepCount);
+            host.processMessages();
+            if (host.cancelRequested()) return;
+        }
+        MergeBlocks(dest, p % 2, ctx.slider(1), nullptr);
+    }
+    OffsetInterior(dest, ctx.slider(4) - 127);
+    if (ctx.params.finishing.softenEdges) SoftenImage(dest);
+    for (int i = 0; i < 3; ++i) SharpenImage(dest);
+    if (ctx.params.finishing.texture) {
+        const Raster& tex = ctx.paperTexture;
+        OverlayTexture(dest, tex,
+                       CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()),
+                       tex.width() - 1, tex.height() - 1);
+    }
+}
+
+int HistogramRank(std::span<const uint16_t> values, int last, int start) {
+    std::array<int, 256> count{};
+    for (int i = 0; i <= last; ++i) ++count[values[i]];
+    const int rank = last / 2;
+    int running = 0;
+    for (int v = std::max(start, 0); v <= 255; ++v) {
+        running += count[v];
+        if (running >= rank) return v;
+    }
+    return 0;
+}
+
+namespace {
+
+// A per-channel histogram of the sliding window, with 16-value bins to find a rank quickly.
+struct WindowHistogram {
+    std::array<std::array<int, 256>, 3> fine{};
+    std::array<std::array<int, 16>, 3> coarse{};
+
+    void clear() {
+        for (auto& f : fine) f.fill(0);
+        for (auto& c : coarse) c.fill(0);
+    }
+    void add(const uint8_t* p, int delta) {
+        for (int c = 0; c < 3; ++c) {
+            fine[c][p[c]] += delta;
+            coarse[c][p[c] >> 4] += delta;
+        }
+    }
+    // The smallest value with at least rank values at or below it.
+    int rankValue(int c, int rank) const {
+        int running = 0, bin = 0;
+        while (running + coarse[c][bin] < rank) running += coarse[c][bin++];
+        int v = bin << 4;
+        while (true) {
+            running += fine[c][v];
+            if (running >= rank) return v;
+            ++v;
+        }
+    }
+};
+
+// The source drawn at (0, 0), (0, q), (q, 0) and (q, q) on a white canvas 2q larger.
+Raster PaddedFourTimes(const Raster& source, int q) {
+    Raster padded(source.width() + 2 * q, source.height() + 2 * q);
+    padded.draw(source, 0, 0);
+    padded.draw(source, 0, q);
+    padded.draw(source, q, 0);
+    padded.draw(source, q, q);
+    return padded;
+}
+
+}  // namespace
+
+void MedianSmooth(EffectContext& ctx, const Raster& source, Raster& dest, int q, int step,
+                  int stepCount) {
+    EffectHost& host = ctx.host;
+    q = std::min(11, std::max(2, q));
+    const int W = source.width(), H = source.height();
+    const Raster P = PaddedFourTimes(source, q);
+    Raster out(W, H);
+    // The rank the count-table search stops at: the window minimum counts every sample, so
+    // this is the rank-th smallest value of the window.
+    const int rank = (q * q - 1) / 2;
+    const int first = q - q / 2;  // window row and column of output pixel 0
+    WindowHistogram hist;
+    for (int v = 0; v <= H + q - 1; ++v) {
+        ReportProgress(host, v, H - q - 1, step, stepCount);
+        if (PumpAndCheckCancel(host)) return;
+        const int y = v - first;
+        if (y < 0 || y >= H) continue;
+        hist.clear();
+        const auto column = [&](int e, int delta) {
+            for (int j = 0; j < q; ++j) hist.add(P.scanLine(v + j) + 3 * e, delta);
+        };
+        for (int e = first; e < first + q; ++e) column(e, 1);
+        uint8_t* o = out.scanLine(y);
+        for (int x = 0; x < W; ++x, o += 3) {
+            if (x > 0) {
+                column(first + x - 1, -1);
+                column(first + x + q - 1, 1);
+            }
+            for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(hist.rankValue(c, rank));
+        }
+    }
+    dest = std::move(out);
+}
+
+void EnhanceLocalContrast(EffectContext& ctx, Raster& picture, int strength) {
+    const int W = picture.width(), H = picture.height();
+    if (W <= 0 || H <= 0) return;
+    Raster P(W + 18, H + 18);
+    P.draw(picture, 0, 0);
+    P.draw(picture, 9, 0);
+    P.draw(picture, 0, 9);
+    P.draw(picture, 9, 9);
+    const int64_t limR = ctx.mean.red / 2, limG = ctx.mean.green / 2, limB = ctx.mean.blue / 2;
+    const int PW = P.width();
+    // Column sums of the nine window rows, per channel, slid down one row at a time.
+    std::vector<int> colSum(static_cast<size_t>(PW) * 3, 0);
+    for (int j = 0; j < 9; ++j) {
+        const uint8_t* r = P.scanLine(5 + j);
+        for (int i = 0; i < PW * 3; ++i) colSum[i] += r[i];
+    }
+    for (int y = 0; y < H; ++y) {
+        // Window rows y + 5 .. y + 13 of P hold picture rows y - 4 .. y + 4.
+        if (y > 0) {
+            const uint8_t* gone = P.scanLine(y + 4);
+            const uint8_t* added = P.scanLine(y + 13);
+            for (int i = 0; i < PW * 3; ++i) colSum[i] += added[i] - gone[i];
+        }
+        int sum[3] = {0, 0, 0};
+        for (int X = 5; X < 14; ++X)
+            for (int c = 0; c < 3; ++c) sum[c] += colSum[3 * X + c];
+        uint8_t* p = picture.scanLine(y);
+        for (int x = 0; x < W; ++x, p += 3) {
+            if (x > 0)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += colSum[3 * (x + 13) + c] - colSum[3 * (x + 4) + c];
+            const uint8_t* centre = P.scanLine(y + 9) + 3 * (x + 9);
+            int d[3];
+            for (int c = 0; c < 3; ++c) d[c] = centre[c] - (sum[c] - centre[c]) / 80;
+            const bool flat =
+                std::abs(d[2]) <= limR && std::abs(d[1]) <= limG && std::abs(d[0]) <= limB;
+            for (int c = 0; c < 3; ++c) {
+                const int change = d[c] * strength / 100;
+                p[c] = Clamp255(flat ? p[c] - change : p[c] + change);
+            }
+        }
+    }
+    ctx.host.setWaitCursor(false);
+}
+
+}  // namespace ink

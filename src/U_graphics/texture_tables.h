@@ -1,0 +1,17 @@
+#pragma once
+// The watercolour and impasto texture tables, filled once when the parameters window is first
+// activated and read by the painting styles.
+
+#include "artwork.h"
+#include "effect_host.h"
+#include "engine_tables.h"
+
+namespace ink {
+
+// Stores the red value of every pixel of the watercolour and then the impasto texture into
+// the tables (column by column, 769 entries per column; entries beyond the picture stay 0) and
+// each picture's mean red, the sum of its red values div 786432. Pending messages run after
+// every row.
+void LoadTextureTables(const Artwork& art, EngineTables& tables, EffectHost& host);
+
+}  // namespace ink
