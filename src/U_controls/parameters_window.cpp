@@ -92,11 +92,18 @@ QIcon ArtIcon(const char* name) {
     return QIcon(QString::fromStdString(IconResource(name)));
 }
 
+// The icons are drawn light for dark window styles; a light window gets them inverted.
+QPixmap IconPixmap(const char* name, int side, bool lightWindow) {
+    QImage image = ArtIcon(name).pixmap(side, side).toImage();
+    if (lightWindow) image.invertPixels(QImage::InvertRgb);
+    return QPixmap::fromImage(image);
+}
+
 // An icon whose hover picture replaces it while the mouse is over it.
-QIcon HoverIcon(const char* normal, const char* hover) {
+QIcon HoverIcon(const char* normal, const char* hover, int side, bool lightWindow) {
     QIcon icon;
-    icon.addFile(QString::fromStdString(IconResource(normal)), {}, QIcon::Normal);
-    icon.addFile(QString::fromStdString(IconResource(hover)), {}, QIcon::Active);
+    icon.addPixmap(IconPixmap(normal, side, lightWindow), QIcon::Normal);
+    icon.addPixmap(IconPixmap(hover, side, lightWindow), QIcon::Active);
     return icon;
 }
 
@@ -166,7 +173,8 @@ void TForm4::buildControls() {
     Edit1->setFont(styleFont);
     Edit1->setTextMargins(6, 0, 28, 0);
     Edit1Arrow = new QToolButton(Edit1);
-    Edit1Arrow->setIcon(ArtIcon("dropdown_arrow"));
+    const bool lightWindow = palette().color(QPalette::Window).lightness() > 128;
+    Edit1Arrow->setIcon(IconPixmap("dropdown_arrow", 16, lightWindow));
     Edit1Arrow->setAutoRaise(true);
     Edit1Arrow->setFocusPolicy(Qt::NoFocus);
     Edit1Arrow->setGeometry(Edit1->width() - 27, 2, 24, 24);
@@ -303,13 +311,13 @@ void TForm4::buildControls() {
 
     collapseIcon_ = new QToolButton(this);
     collapseIcon_->setAutoRaise(true);
-    collapseIcon_->setIcon(HoverIcon("collapse", "collapse_hover"));
+    collapseIcon_->setIcon(HoverIcon("collapse", "collapse_hover", kIconSize, lightWindow));
     collapseIcon_->setIconSize(QSize(kIconSize, kIconSize));
     collapseIcon_->setFocusPolicy(Qt::NoFocus);
     connect(collapseIcon_, &QToolButton::clicked, this, [this] { collapseToThumbnail(); });
     scriptIcon_ = new QToolButton(this);
     scriptIcon_->setAutoRaise(true);
-    scriptIcon_->setIcon(HoverIcon("script", "script_hover"));
+    scriptIcon_->setIcon(HoverIcon("script", "script_hover", kIconSize, lightWindow));
     scriptIcon_->setIconSize(QSize(kIconSize, kIconSize));
     scriptIcon_->setFocusPolicy(Qt::NoFocus);
     connect(scriptIcon_, &QToolButton::clicked, this, [this] {
