@@ -231,7 +231,9 @@ void TForm1::CreateMenus() {
     Rotateleft1 = item(Edit1, "Rotateleft1", QKeySequence("L"), nullptr);
     Automaticcontrast1 = item(Edit1, "Automaticcontrast1", QKeySequence("Ctrl+A"), nullptr);
     Edit1->addSeparator();
-    Sketchit1 = item(Edit1, "Sketchit1", QKeySequence("F10"), nullptr);
+    Sketchit1 = item(Edit1, "Sketchit1", QKeySequence("F10"), [this] {
+        if (Form4) Form4->showFromMainWindow();
+    });
     Ajoutdetexte1 = item(Edit1, "Ajoutdetexte1", QKeySequence("Ctrl+T"), nullptr);
     Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"), nullptr);
     Script1 = item(Edit1, "Script1", QKeySequence("F5"), nullptr);
@@ -428,6 +430,14 @@ void TForm1::Guarded(const std::function<void()>& command) {
     } catch (const std::exception& e) {
         QMessageBox::critical(this, ink::kApplicationName, QString::fromUtf8(e.what()));
     }
+}
+
+ink::Raster* TForm1::previewPicture() {
+    return Form4 ? &Form4->previewPicture() : nullptr;
+}
+
+void TForm1::recollapseParameters() {
+    if (Form4 && Form4->Collapsed) Form4->collapseToThumbnail();
 }
 
 bool TForm1::parametersWindowVisible() const {

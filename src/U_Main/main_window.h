@@ -239,7 +239,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void setFrameRendering(bool on) override { FrameRendering = on; }
     void showDrawingInProgress(const ink::Raster& drawing) override;
     void clearDrawingPanel() override;
-    ink::Raster* previewPicture() override { return nullptr; }
+    ink::Raster* previewPicture() override;
     void centreImages() override { CenterImages(); }
     void setWaitCursor(bool on) override;
     // ConversionHost.
@@ -253,7 +253,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void restoreNormalWindow() override;
     void textWritten(const ink::Raster&) override {}
     void conversionOver() override {}
-    void recollapseParameters() override {}
+    void recollapseParameters() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -203,6 +203,7 @@ void TForm1::LoadImageFile(const QString& fileName) {
     std::optional<ink::Raster> picture = ink::LoadPictureByExtension(fileName.toStdString());
     if (!picture) return;
     state_.setSourcePicture(std::move(*picture));
+    if (Form4) Form4->recentrePreview();
     setZoom(100);
     processMessages();
     SetStatusLine(fileName);
@@ -219,6 +220,7 @@ void TForm1::DownloadPicture(const QString& url) {
     setZoom(100);
     ink::Raster picture = ink::DownloadImage(url.toStdString(), std::nullopt, *httpGetter);
     state_.setSourcePicture(std::move(picture));
+    if (Form4) Form4->recentrePreview();
     setZoom(100);
     processMessages();
     SetStatusLine(ink::kDefaultImageName);

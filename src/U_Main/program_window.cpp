@@ -28,6 +28,7 @@
 #include "delay_window.h"
 #include "fullscreen_window.h"
 #include "main_window.h"
+#include "main_window_parameters.h"
 #include "splash_window.h"
 #include "version.h"
 #include "view_geometry.h"
@@ -45,10 +46,10 @@ QString ClassName(const std::exception& e) {
 // Creates one window; a failure is reported in three boxes and start-up goes on without it.
 std::vector<std::unique_ptr<QWidget>> windows;
 
-template <class Form>
-Form* CreateForm(const QString& name) {
+template <class Form, class... Args>
+Form* CreateForm(const QString& name, Args&... args) {
     try {
-        auto* form = new Form();
+        auto* form = new Form(args...);
         windows.emplace_back(form);
         return form;
     } catch (const std::exception& e) {
@@ -120,7 +121,8 @@ int RunWindowedProgram(int argc, char** argv) {
     splash->setPercentage("60 %");
     Form1->Form3 = CreateForm<TForm3>("Form3");
     splash->setPercentage("70 %");
-    Form1->Form4 = CreateForm<TForm4>("Form4");
+    static MainWindowParametersHost parametersHost(*Form1);
+    Form1->Form4 = CreateForm<TForm4>("Form4", parametersHost);
     splash->setPercentage("80 %");
     Form1->Form5 = CreateForm<TForm5>("Form5");
     splash->setPercentage("90 %");

@@ -1,0 +1,68 @@
+#include "main_window_parameters.h"
+
+#include <QSlider>
+
+#include "U_graphics/texture_tables.h"
+#include "main_window.h"
+#include "panel_widgets.h"
+
+ink::EngineState& MainWindowParametersHost::engine() {
+    return main_.engine();
+}
+
+ink::EffectHost& MainWindowParametersHost::effects() {
+    return main_;
+}
+
+const ink::Raster& MainWindowParametersHost::sourcePicture() const {
+    return main_.state().source;
+}
+
+const ink::Raster& MainWindowParametersHost::drawingPicture() const {
+    return main_.state().drawing;
+}
+
+void MainWindowParametersHost::armRenderTimer(int milliseconds) {
+    main_.StartRenderTimer(milliseconds);
+}
+
+void MainWindowParametersHost::focusMainWindow() {
+    main_.activateWindow();
+    main_.setFocus();
+}
+
+QRect MainWindowParametersHost::mainWindowGeometry() const {
+    return main_.geometry();
+}
+
+bool MainWindowParametersHost::batchWindowVisible() const {
+    return main_.batchWindowVisible();
+}
+
+void MainWindowParametersHost::loadTextureTables() {
+    ink::EngineState& engine = main_.engine();
+    if (!engine.tables.textureTablesLoaded)
+        ink::LoadTextureTables(engine.art, engine.tables, main_);
+}
+
+void MainWindowParametersHost::runDrawingParametersCommand() {
+    if (main_.Form4) main_.Form4->showFromMainWindow();
+}
+
+bool MainWindowParametersHost::retouchBrushMode() const {
+    return main_.RetouchBrushMode;
+}
+
+void MainWindowParametersHost::retouchBrushOn(const QCursor& cursor) {
+    main_.RetouchBrushMode = true;
+    main_.Image2->setCursor(cursor);
+}
+
+void MainWindowParametersHost::retouchBrushOff() {
+    main_.RetouchBrushMode = false;
+    main_.Image2->unsetCursor();
+}
+
+int MainWindowParametersHost::zoomPosition() const {
+    return main_.TrackBar3->value();
+}

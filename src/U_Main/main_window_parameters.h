@@ -1,0 +1,44 @@
+#pragma once
+// The main window as the parameters window sees it.
+
+#include <string>
+
+#include "U_controls/parameters_window.h"
+
+class TForm1;
+
+class MainWindowParametersHost : public ink::ParametersWindowHost {
+  public:
+    explicit MainWindowParametersHost(TForm1& main) : main_(main) {}
+
+    ink::EngineState& engine() override;
+    ink::EffectHost& effects() override;
+    const ink::Raster& sourcePicture() const override;
+    const ink::Raster& drawingPicture() const override;
+    void armRenderTimer(int milliseconds) override;
+    void focusMainWindow() override;
+    QRect mainWindowGeometry() const override;
+    bool charcoalWindowStyle() const override { return true; }  // the only style so far
+    void nextWindowStyle() override {}
+    bool batchWindowVisible() const override;
+    void loadTextureTables() override;
+    // The text, frame, script and retouch-brush windows join with their own issues.
+    void markTextNotShown() override {}
+    void showFrameWindowModal() override {}
+    void showTextWindow(bool) override {}
+    void dockScriptWindow(int, int) override {}
+    void closeScriptWindow() override {}
+    void showScriptWindow() override {}
+    void runDrawingParametersCommand() override;
+    std::string brushDirectory() const override { return brushDirectory_; }
+    void setBrushDirectory(const std::string& folder) override { brushDirectory_ = folder; }
+    bool retouchBrushMode() const override;
+    void retouchBrushOn(const QCursor& cursor) override;
+    void retouchBrushOff() override;
+    int zoomPosition() const override;
+    int retouchBrushSize() const override { return 40; }
+
+  private:
+    TForm1& main_;
+    std::string brushDirectory_;
+};
