@@ -9,6 +9,10 @@
 #include "U_graphics/finishing.h"
 #include "U_graphics/halftone.h"
 #include "U_graphics/ink_styles.h"
+#include "U_graphics/mosaic.h"
+#include "U_graphics/photo_styles.h"
+#include "U_graphics/polygons.h"
+#include "U_graphics/random_strokes.h"
 #include "U_graphics/pencil_styles.h"
 #include "U_graphics/region_painting.h"
 #include "U_graphics/smoothing_painting.h"
@@ -146,7 +150,57 @@ void PreviewHalftone(EffectContext& ctx, const PreviewScene&, Raster& preview, R
     DrawLinearHalftone(ctx, preview, work);
 }
 
-// One row per style number; the drawing styles fill theirs as their routines join the program.
+void PreviewSquares(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    work.fill(kBlack);
+    PaintSquares(ctx, preview, work);
+}
+
+void PreviewCircles(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    work.fill(kBlack);
+    PaintCircles(ctx, preview, work);
+}
+
+void PreviewVivify(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    Raster a = preview;
+    VivifyPhoto(ctx, a, work);
+}
+
+// The merge shows the source rectangle one pixel further on, merged with the same rectangle of
+// the drawing.
+void PreviewMerge(EffectContext& ctx, const PreviewScene& scene, Raster& preview, Raster& work) {
+    const Rect inner{1, 1, kPreviewSize - 2, kPreviewSize - 2};
+    const Rect from{scene.left + 1, scene.top + 1, scene.left + kPreviewSize - 2,
+                    scene.top + kPreviewSize - 2};
+    preview.copyRect(inner, scene.source, from);
+    work.fill(kWhite);
+    work.copyRect(inner, scene.drawing, from);
+    MergeWithDrawing(ctx, preview, work);
+}
+
+void PreviewRandomStrokes(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    Raster a = preview;
+    PaintRandomStrokes(ctx, a, work, ctx.slider(1), ctx.slider(2), ctx.slider(3), ctx.slider(4),
+                       ctx.slider(5));
+}
+
+void PreviewVintage(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    Raster a = preview;
+    AgePhoto(ctx, a, work);
+}
+
+void PreviewPolygons(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    work = preview;
+    Raster a = preview;
+    PaintRandomPolygons(ctx, a, work);
+}
+
+void PreviewTriangles(EffectContext& ctx, const PreviewScene&, Raster& preview, Raster& work) {
+    work = preview;
+    Raster a = preview;
+    PaintShadedTriangles(ctx, a, work);
+}
+
+// One row per style number.
 constexpr std::array<PreviewRun, kStyleCount> kPreviewRuns = {{
     {&PreviewPencilSketch, false},     // 0
     {&PreviewSobel, false},            // 1
@@ -158,22 +212,22 @@ constexpr std::array<PreviewRun, kStyleCount> kPreviewRuns = {{
     {&PreviewPainting4, true},         // 7
     {&PreviewWatercolour, true},       // 8
     {&PreviewImpasto, true},           // 9
-    {nullptr, true},                   // 10 PaintSquares
-    {nullptr, true},                   // 11 PaintCircles
-    {nullptr, true},                   // 12 VivifyPhoto
-    {nullptr, true},                   // 13 MergeWithDrawing
+    {&PreviewSquares, true},          // 10
+    {&PreviewCircles, true},          // 11
+    {&PreviewVivify, true},           // 12
+    {&PreviewMerge, true},            // 13
     {&PreviewNoEffect, false},         // 14 (its texture step is part of the run)
-    {nullptr, true},                   // 15 PaintRandomStrokes
+    {&PreviewRandomStrokes, true},    // 15
     {&PreviewPencilStrokes, true},     // 16
     {&PreviewCartoon, true},           // 17
     {&PreviewColourInk, true},         // 18
-    {nullptr, true},                   // 19 AgePhoto
+    {&PreviewVintage, true},          // 19
     {&PreviewExpressive, true},        // 20
     {&PreviewPenAndInk2, true},        // 21
-    {nullptr, true},                   // 22 PaintRandomPolygons
+    {&PreviewPolygons, true},         // 22
     {&PreviewNewPencilSketch, false},  // 23
     {&PreviewPencilSketch5, false},    // 24
-    {nullptr, true},                   // 25 PaintShadedTriangles
+    {&PreviewTriangles, true},        // 25
     {&PreviewHalftone, true},          // 26
 }};
 
