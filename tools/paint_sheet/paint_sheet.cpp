@@ -1,12 +1,14 @@
 // paint_sheet sheet OUT.png   the eight painting styles on the test photos with the shipped
 //                             artwork, one photo per row:
 //                             the photo, then styles 4, 5, 6, 7, 8, 9, 17 and 20.
-// paint_sheet hashes [big]    a hash of every style's drawing, full conversion and preview, on
+// paint_sheet hashes [big|small [STYLE]]
+//                             a hash of every style's drawing, full conversion and preview, on
 //                             the test photos (and with "big" on a 4000 x 3000 picture), for
 //                             checking that a change of speed changed no output bit.
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -87,12 +89,13 @@ Raster Cut200(const Raster& photo) {
     return cut;
 }
 
-int Hashes(EngineState& engine, bool big) {
+int Hashes(EngineState& engine, bool big, int onlyStyle) {
     std::vector<std::pair<std::string, Raster>> pictures;
     for (const char* name : kPhotos) pictures.emplace_back(name, Photo(name));
     if (big) pictures.emplace_back("big", BigPicture());
     for (const auto& [name, picture] : pictures)
         for (int style : kStyles) {
+            if (onlyStyle != 0 && style != onlyStyle) continue;
             const auto wall = std::chrono::steady_clock::now();
             const double cpu = CpuSeconds();
             const Result full = Convert(engine, style, picture, false);
@@ -157,5 +160,6 @@ int main(int argc, char** argv) {
     EngineState engine;
     LoadEngineResources(engine);
     if (std::strcmp(argv[1], "sheet") == 0) return Sheet(engine, argv[2]);
-    return Hashes(engine, argc > 2 && std::strcmp(argv[2], "big") == 0);
+    const bool big = argc > 2 && std::strcmp(argv[2], "big") == 0;
+    return Hashes(engine, big, argc > 3 ? std::atoi(argv[3]) : 0);
 }
