@@ -125,6 +125,10 @@ class PatchPainter {
     int64_t painted_ = 0;
     std::vector<Point> fillStack_;
     std::vector<int> gapColumns_;
+    struct ColumnMarkers {
+        int count = 0, first = 0, last = 0;
+    };
+    std::vector<ColumnMarkers> columnMarkers_;
     // Whether each destination pixel is still white (unpainted), row by row and column by
     // column, so that the ring sides scan contiguous memory.
     std::vector<uint8_t> blankByRow_, blankByColumn_;
@@ -198,21 +202,37 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
     int minX = W_, maxX = 1, minY = H_, maxY = 1;
     const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
     const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
-    for (int x = xa; x <= xb; ++x) {
-        for (int y = ya; y <= yb; ++y) {
-            if (!Is(work_.scanLine(y) + 3 * x, kMarker)) continue;
-            const uint8_t* s = src_.scanLine(y) + 3 * x;
-            for (int c = 0; c < 3; ++c) sum[c] += s[c];
+    // The bounding box follows the marker pixels in column order (x outer, y inner), where a
+    // new minimum is not also tested as a maximum. Within a column only its first and last
+    // marker can change the box, so one row-major pass notes them per column.
+    const auto visit = [&](int x, int y) {
+        if (x < minX)
+            minX = x;
+        else if (x > maxX)
+            maxX = x;
+        if (y < minY)
+            minY = y;
+        else if (y > maxY)
+            maxY = y;
+    };
+    columnMarkers_.assign(static_cast<size_t>(xb - xa + 1), ColumnMarkers{});
+    for (int y = ya; y <= yb; ++y) {
+        const uint8_t* w = work_.scanLine(y);
+        const uint8_t* s = src_.scanLine(y);
+        for (int x = xa; x <= xb; ++x) {
+            if (!Is(w + 3 * x, kMarker)) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += s[3 * x + c];
             ++count;
-            if (x < minX)
-                minX = x;
-            else if (x > maxX)
-                maxX = x;
-            if (y < minY)
-                minY = y;
-            else if (y > maxY)
-                maxY = y;
+            ColumnMarkers& column = columnMarkers_[x - xa];
+            if (column.count++ == 0) column.first = y;
+            column.last = y;
         }
+    }
+    for (int x = xa; x <= xb; ++x) {
+        const ColumnMarkers& column = columnMarkers_[x - xa];
+        if (column.count == 0) continue;
+        visit(x, column.first);
+        if (column.count > 1) visit(x, column.last);
     }
     int colour[3];
     const int offset = stage_.colourOffset ? ctx_.random.Random(24) - 8 : 0;
