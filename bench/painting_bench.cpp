@@ -1,5 +1,6 @@
 // The painting styles through the conversion pipeline on a photo scaled to 1 and 12 megapixels,
-// and on the 200 x 200 preview cut. Arguments: style, picture (0 preview, 1 = 1 MP, 12 = 12 MP).
+// and on the 200 x 200 preview cut, with the shipped artwork. Arguments: style, picture (0 preview,
+// 1 = 1 MP, 12 = 12 MP).
 
 #include <benchmark/benchmark.h>
 
@@ -7,35 +8,12 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
+#include "U_Main/startup_pictures.h"
 #include "U_graphics/canvas.h"
 #include "U_graphics/resample.h"
 
 namespace ink {
 namespace {
-
-// A stand-in brush sheet and texture tables until the shipped artwork is in the program.
-void StandInArtwork(EngineState& engine) {
-    Raster sheet(1250, 2000);
-    Canvas canvas(sheet);
-    canvas.penColor = canvas.brushColor = Bgr{40, 40, 40};
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 5; ++col)
-            canvas.Ellipse({col * 250 + 20, row * 250 + 95, col * 250 + 230, row * 250 + 155});
-    engine.art.brushSheet = std::move(sheet);
-    const int cols = EngineTables::kTextureMapColumns, rows = EngineTables::kTextureMapRows;
-    engine.tables.WatercolorTextureMap.assign(size_t(cols) * rows, 0);
-    engine.tables.ImpastoTextureMap.assign(size_t(cols) * rows, 0);
-    for (int x = 0; x < cols; ++x)
-        for (int y = 0; y < rows; ++y) {
-            engine.tables.WatercolorTextureMap[size_t(x) * rows + y] =
-                uint8_t(100 + (x * 7 + y * 3) % 60);
-            engine.tables.ImpastoTextureMap[size_t(x) * rows + y] =
-                uint8_t(90 + (x * 5 + y * 11) % 80);
-        }
-    engine.tables.WatercolorTextureMean = 129;
-    engine.tables.ImpastoTextureMean = 129;
-    engine.tables.textureTablesLoaded = true;
-}
 
 const Raster& Picture(int which) {
     static std::map<int, Raster> cache;
@@ -47,7 +25,7 @@ const Raster& Picture(int which) {
         r = Raster(200, 200);
         r.copyRect({0, 0, 200, 200}, photo, {200, 100, 400, 300});
     } else {
-        const int w = which == 1 ? 1224 : 4242, h = which == 1 ? 816 : 2828;
+        const int w = which == 1 ? 1224 : 4000, h = which == 1 ? 816 : 3000;
         r = Raster(w, h);
         ResizeBitmap(photo, r);
     }
@@ -65,8 +43,11 @@ void BM_PaintStyle(benchmark::State& st) {
     const int style = static_cast<int>(st.range(0));
     const int which = static_cast<int>(st.range(1));
     const Raster& picture = Picture(which);
-    EngineState engine;
-    StandInArtwork(engine);
+    static EngineState engine = [] {
+        EngineState e;
+        LoadEngineResources(e);  // the shipped brush sheet and texture tables
+        return e;
+    }();
     engine.params.selectStyle(style);
     for (auto _ : st) {
         engine.random.setSeed(1);
@@ -85,7 +66,12 @@ void PaintArgs(benchmark::internal::Benchmark* b) {
         for (int which : {0, 1, 12}) b->Args({style, which});
 }
 
-BENCHMARK(BM_PaintStyle)->Apply(PaintArgs)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Process CPU time, so that the time of worker threads counts too.
+BENCHMARK(BM_PaintStyle)
+    ->Apply(PaintArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace ink

@@ -450,7 +450,8 @@ bool StrokeWalker::pass() {
     Lcg& random = ctx_.random;
     dx_ = -100;
     const int64_t steps = int64_t{W_} * H_;
-    const int saturateEvery = 210 + s3_ / 2 - s1_ / 2;
+    const int saturateEvery = 210 + s3_ / 2 - s1_ / 2;  // at least 83
+    int untilSaturate = 0;                              // k mod saturateEvery, counted down
     for (int64_t k = 0; k <= steps; ++k) {
         if (D_ >= s1_ || D_ <= 3) {
             startWalk();
@@ -461,11 +462,13 @@ bool StrokeWalker::pass() {
         }
         const uint8_t* here = at(x_, y_);
         Bgr C{here[0], here[1], here[2]};
-        if (k % saturateEvery == 0) {
+        if (untilSaturate == 0) {
             Hls hls = ColorRGBToHLS(C);
             hls.s = std::min(240, hls.s * 102 / 100);
             C = ColorHLSToRGB(hls);
+            untilSaturate = saturateEvery;
         }
+        --untilSaturate;
         D_ = 500;
         for (int dxi = -1; dxi <= 1; ++dxi) {
             for (int dyi = -1; dyi <= 1; ++dyi) {
@@ -488,7 +491,7 @@ bool StrokeWalker::pass() {
                 next[1] = C.g;
                 next[2] = C.r;
             } else {
-                const int t = static_cast<int>(k % 8) / 5;
+                const int t = static_cast<int>(k & 7) / 5;
                 uint8_t* cur = at(x_, y_);
                 const int c[3] = {C.b, C.g, C.r};
                 for (int ch = 0; ch < 3; ++ch) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filters.h"
+#include "parallel_rows.h"
 
 namespace ink {
 
@@ -61,58 +62,61 @@ Raster MedianFilter(const Raster& source, int size) {
     Raster result(w, h);
     std::vector<const uint8_t*> rows(h);
     for (int y = 0; y < h; ++y) rows[y] = source.scanLine(y);
-    std::array<RankedHistogram, 3> hist;
-
-    for (int y = 0; y < h; ++y) {
-        const int top = std::max(y - r, 0), bottom = std::min(y + r, h - 1);
-        const int rowCount = bottom - top + 1;
-        for (auto& hc : hist) hc.clear();
-        auto addColumn = [&](int x) {
-            for (int yy = top; yy <= bottom; ++yy) {
-                const uint8_t* p = rows[yy] + 3 * x;
-                hist[0].add(p[0]);
-                hist[1].add(p[1]);
-                hist[2].add(p[2]);
-            }
-        };
-        auto swapColumns = [&](int entering, int leaving) {
-            for (int yy = top; yy <= bottom; ++yy) {
-                const uint8_t* in = rows[yy] + 3 * entering;
-                const uint8_t* out = rows[yy] + 3 * leaving;
-                for (int ch = 0; ch < 3; ++ch) {
-                    hist[ch].add(in[ch]);
-                    hist[ch].remove(out[ch]);
+    // Rows read only the source, so two threads take half the rows each, with their own
+    // histograms.
+    ComputeRowsInParallel(h, int64_t{w} * size, [&](int firstRow, int lastRow) {
+        std::array<RankedHistogram, 3> hist;
+        for (int y = firstRow; y < lastRow; ++y) {
+            const int top = std::max(y - r, 0), bottom = std::min(y + r, h - 1);
+            const int rowCount = bottom - top + 1;
+            for (auto& hc : hist) hc.clear();
+            auto addColumn = [&](int x) {
+                for (int yy = top; yy <= bottom; ++yy) {
+                    const uint8_t* p = rows[yy] + 3 * x;
+                    hist[0].add(p[0]);
+                    hist[1].add(p[1]);
+                    hist[2].add(p[2]);
                 }
-            }
-        };
-        auto removeColumn = [&](int x) {
-            for (int yy = top; yy <= bottom; ++yy) {
-                const uint8_t* p = rows[yy] + 3 * x;
-                hist[0].remove(p[0]);
-                hist[1].remove(p[1]);
-                hist[2].remove(p[2]);
-            }
-        };
+            };
+            auto swapColumns = [&](int entering, int leaving) {
+                for (int yy = top; yy <= bottom; ++yy) {
+                    const uint8_t* in = rows[yy] + 3 * entering;
+                    const uint8_t* out = rows[yy] + 3 * leaving;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        hist[ch].add(in[ch]);
+                        hist[ch].remove(out[ch]);
+                    }
+                }
+            };
+            auto removeColumn = [&](int x) {
+                for (int yy = top; yy <= bottom; ++yy) {
+                    const uint8_t* p = rows[yy] + 3 * x;
+                    hist[0].remove(p[0]);
+                    hist[1].remove(p[1]);
+                    hist[2].remove(p[2]);
+                }
+            };
 
-        int left = 0, right = std::min(r, w - 1);  // window columns, inclusive
-        for (int x = left; x <= right; ++x) addColumn(x);
-        uint8_t* out = result.scanLine(y);
-        for (int x = 0; x < w; ++x, out += 3) {
-            if (x > 0) {
-                const bool enters = x + r < w, leaves = x - r - 1 >= 0;
-                if (enters && leaves)
-                    swapColumns(x + r, x - r - 1);
-                else if (enters)
-                    addColumn(x + r);
-                else if (leaves)
-                    removeColumn(x - r - 1);
-                if (enters) ++right;
-                if (leaves) ++left;
+            int left = 0, right = std::min(r, w - 1);  // window columns, inclusive
+            for (int x = left; x <= right; ++x) addColumn(x);
+            uint8_t* out = result.scanLine(y);
+            for (int x = 0; x < w; ++x, out += 3) {
+                if (x > 0) {
+                    const bool enters = x + r < w, leaves = x - r - 1 >= 0;
+                    if (enters && leaves)
+                        swapColumns(x + r, x - r - 1);
+                    else if (enters)
+                        addColumn(x + r);
+                    else if (leaves)
+                        removeColumn(x - r - 1);
+                    if (enters) ++right;
+                    if (leaves) ++left;
+                }
+                const int n = (right - left + 1) * rowCount;
+                for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(hist[ch].median(n));
             }
-            const int n = (right - left + 1) * rowCount;
-            for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(hist[ch].median(n));
         }
-    }
+    });
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "effect_context.h"
 #include "filters.h"
 #include "lcg_jump.h"
+#include "parallel_rows.h"
 #include "progress.h"
 
 namespace ink {
@@ -86,7 +87,9 @@ class PatchPainter {
           stage_(stage),
           W_(source.width()),
           H_(source.height()),
-          work_(W_, H_) {}
+          work_(W_, H_),
+          blankByRow_(static_cast<size_t>(W_) * H_, 1),
+          blankByColumn_(static_cast<size_t>(W_) * H_, 1) {}
 
     bool run();
 
@@ -100,6 +103,14 @@ class PatchPainter {
         d[1] = static_cast<uint8_t>(std::clamp(colour[1] + t, 0, 254));
         d[2] = static_cast<uint8_t>(std::clamp(colour[2] + t, 0, 254));
     }
+    // Paints destination pixel (x, y), which is then no longer blank (painted colours stay
+    // below white).
+    void paintAt(int x, int y, const int colour[3], int u, int v) {
+        paintPixel(dst_.scanLine(y) + 3 * x, colour, u, v);
+        blankByRow_[static_cast<size_t>(y) * W_ + x] = 0;
+        blankByColumn_[static_cast<size_t>(x) * H_ + y] = 0;
+    }
+    bool blank(int x, int y) const { return blankByRow_[static_cast<size_t>(y) * W_ + x] != 0; }
     bool mayDisplay() const {
         return ctx_.host.busy() && !ctx_.host.retouchBrushMode() &&
                !(stage_.hiddenOnlyDisplay && ctx_.preview());
@@ -113,6 +124,14 @@ class PatchPainter {
     Raster work_;
     int64_t painted_ = 0;
     std::vector<Point> fillStack_;
+    std::vector<int> gapColumns_;
+    struct ColumnMarkers {
+        int count = 0, first = 0, last = 0;
+    };
+    std::vector<ColumnMarkers> columnMarkers_;
+    // Whether each destination pixel is still white (unpainted), row by row and column by
+    // column, so that the ring sides scan contiguous memory.
+    std::vector<uint8_t> blankByRow_, blankByColumn_;
 };
 
 bool PatchPainter::findSeed(int& x0, int& y0) {
@@ -120,8 +139,7 @@ bool PatchPainter::findSeed(int& x0, int& y0) {
         x0 = ctx_.random.Random(W_ - 1);
         y0 = ctx_.random.Random(H_ - 1);
         const uint8_t* s = src_.scanLine(y0) + 3 * x0;
-        if (IsWhite(dst_.scanLine(y0) + 3 * x0) && (s[0] < 250 || s[1] < 250 || s[2] < 250))
-            return true;
+        if (blank(x0, y0) && (s[0] < 250 || s[1] < 250 || s[2] < 250)) return true;
     }
     return false;
 }
@@ -136,26 +154,39 @@ int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
         const int e =
             std::max(s2 - r, s2 >> 3) + 1 + static_cast<int>((int64_t{s2 + 1} * n) >> shift);
         int longest[4] = {0, 0, 0, 0};
-        const auto scan = [&](int side, int x, int y, int dx, int dy) {
-            int run = 0;
-            for (int i = 0; i <= 2 * r; ++i, x += dx, y += dy) {
-                if (x < 0 || y < 0 || x >= W_ || y >= H_) continue;
-                if (!IsWhite(dst_.scanLine(y) + 3 * x)) continue;
-                const uint8_t* s = src_.scanLine(y) + 3 * x;
-                const int d =
-                    std::abs(s[2] - seed.r) + std::abs(s[1] - seed.g) + std::abs(s[0] - seed.b);
-                if (d < e) {
-                    Put(work_.scanLine(y) + 3 * x, seed);
-                    longest[side] = std::max(longest[side], ++run);
-                } else {
-                    run = 0;
-                }
+        // One side of the ring, positions outside the picture left out (they do not break a
+        // run); blank points at the side's first position, step to the next.
+        const auto accept = [&](int side, int& run, const uint8_t* src, uint8_t* work) {
+            const int d =
+                std::abs(src[2] - seed.r) + std::abs(src[1] - seed.g) + std::abs(src[0] - seed.b);
+            if (d < e) {
+                Put(work, seed);
+                longest[side] = std::max(longest[side], ++run);
+            } else {
+                run = 0;
             }
         };
-        if (y0 - r >= 0) scan(0, x0 - r, y0 - r, 1, 0);
-        if (y0 + r <= H_ - 1) scan(1, x0 - r, y0 + r, 1, 0);
-        if (x0 - r >= 0) scan(2, x0 - r, y0 - r, 0, 1);
-        if (x0 + r <= W_ - 1) scan(3, x0 + r, y0 - r, 0, 1);
+        const auto scanRow = [&](int side, int y) {
+            const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+            const uint8_t* isBlank = &blankByRow_[static_cast<size_t>(y) * W_];
+            const uint8_t* src = src_.scanLine(y);
+            uint8_t* work = work_.scanLine(y);
+            int run = 0;
+            for (int x = xa; x <= xb; ++x)
+                if (isBlank[x]) accept(side, run, src + 3 * x, work + 3 * x);
+        };
+        const auto scanColumn = [&](int side, int x) {
+            const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+            const uint8_t* isBlank = &blankByColumn_[static_cast<size_t>(x) * H_];
+            int run = 0;
+            for (int y = ya; y <= yb; ++y)
+                if (isBlank[y])
+                    accept(side, run, src_.scanLine(y) + 3 * x, work_.scanLine(y) + 3 * x);
+        };
+        if (y0 - r >= 0) scanRow(0, y0 - r);
+        if (y0 + r <= H_ - 1) scanRow(1, y0 + r);
+        if (x0 - r >= 0) scanColumn(2, x0 - r);
+        if (x0 + r <= W_ - 1) scanColumn(3, x0 + r);
         const int runs = longest[0] + longest[1] + longest[2] + longest[3];
         if ((r < 20 && runs <= 3) || (r >= 20 && runs <= 10)) break;
     }
@@ -171,21 +202,37 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
     int minX = W_, maxX = 1, minY = H_, maxY = 1;
     const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
     const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
-    for (int x = xa; x <= xb; ++x) {
-        for (int y = ya; y <= yb; ++y) {
-            if (!Is(work_.scanLine(y) + 3 * x, kMarker)) continue;
-            const uint8_t* s = src_.scanLine(y) + 3 * x;
-            for (int c = 0; c < 3; ++c) sum[c] += s[c];
+    // The bounding box follows the marker pixels in column order (x outer, y inner), where a
+    // new minimum is not also tested as a maximum. Within a column only its first and last
+    // marker can change the box, so one row-major pass notes them per column.
+    const auto visit = [&](int x, int y) {
+        if (x < minX)
+            minX = x;
+        else if (x > maxX)
+            maxX = x;
+        if (y < minY)
+            minY = y;
+        else if (y > maxY)
+            maxY = y;
+    };
+    columnMarkers_.assign(static_cast<size_t>(xb - xa + 1), ColumnMarkers{});
+    for (int y = ya; y <= yb; ++y) {
+        const uint8_t* w = work_.scanLine(y);
+        const uint8_t* s = src_.scanLine(y);
+        for (int x = xa; x <= xb; ++x) {
+            if (!Is(w + 3 * x, kMarker)) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += s[3 * x + c];
             ++count;
-            if (x < minX)
-                minX = x;
-            else if (x > maxX)
-                maxX = x;
-            if (y < minY)
-                minY = y;
-            else if (y > maxY)
-                maxY = y;
+            ColumnMarkers& column = columnMarkers_[x - xa];
+            if (column.count++ == 0) column.first = y;
+            column.last = y;
         }
+    }
+    for (int x = xa; x <= xb; ++x) {
+        const ColumnMarkers& column = columnMarkers_[x - xa];
+        if (column.count == 0) continue;
+        visit(x, column.first);
+        if (column.count > 1) visit(x, column.last);
     }
     int colour[3];
     const int offset = stage_.colourOffset ? ctx_.random.Random(24) - 8 : 0;
@@ -195,23 +242,33 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
 
     for (int y = minY; y <= maxY; ++y) {
         const uint8_t* w = work_.scanLine(y);
-        uint8_t* d = dst_.scanLine(y);
         for (int x = minX; x <= maxX; ++x) {
             if (!Is(w + 3 * x, kMarker)) continue;
-            paintPixel(d + 3 * x, colour, x0 + pr + x, y0 + pr + y);
+            paintAt(x, y, colour, x0 + pr + x, y0 + pr + y);
             ++painted_;
         }
     }
-    // Close the small gaps a patch leaves inside itself.
-    for (int y = minY + 2; y <= maxY - 2; ++y) {
-        for (int x = minX + 2; x <= maxX - 2; ++x) {
-            if (!IsWhite(work_.scanLine(y) + 3 * x)) continue;
-            int marked = 0;
-            for (int j = y - 2; j <= y + 2; ++j) {
-                const uint8_t* w = work_.scanLine(j);
-                for (int i = x - 2; i <= x + 2; ++i) marked += w[3 * i + 1] == 127;
+    // Close the small gaps a patch leaves inside itself: white work pixels with at least 8
+    // pixels of green 127 in their 5 x 5 window, counted by sliding column counts.
+    if (maxY - minY >= 4 && maxX - minX >= 4) {
+        const auto greenRow = [&](int y, int sign) {
+            const uint8_t* w = work_.scanLine(y);
+            for (int x = minX; x <= maxX; ++x)
+                gapColumns_[x - minX] += sign * (w[3 * x + 1] == 127);
+        };
+        gapColumns_.assign(static_cast<size_t>(maxX - minX + 1), 0);
+        for (int j = minY; j < minY + 4; ++j) greenRow(j, 1);
+        for (int y = minY + 2; y <= maxY - 2; ++y) {
+            greenRow(y + 2, 1);
+            if (y > minY + 2) greenRow(y - 3, -1);
+            const uint8_t* w = work_.scanLine(y);
+            int marked = gapColumns_[0] + gapColumns_[1] + gapColumns_[2] + gapColumns_[3];
+            for (int x = minX + 2; x <= maxX - 2; ++x) {
+                marked += gapColumns_[x + 2 - minX];
+                if (x > minX + 2) marked -= gapColumns_[x - 3 - minX];
+                if (IsWhite(w + 3 * x) && marked >= 8)
+                    paintAt(x, y, colour, x0 + pr + x, y0 + pr + y);
             }
-            if (marked >= 8) paintPixel(dst_.scanLine(y) + 3 * x, colour, x0 + pr + x, y0 + pr + y);
         }
     }
     work_.fillRect({x0 - r - 1, y0 - r - 1, x0 + r + 1, y0 + r + 1}, kWhite);
@@ -242,15 +299,18 @@ bool PatchPainter::run() {
             ReportProgress(host, static_cast<int>(painted_ / progressUnit), 85, 1, steps);
     }
 
-    for (int y = 0; y < H_; ++y) {
-        const uint8_t* s = src_.scanLine(y);
-        uint8_t* d = dst_.scanLine(y);
-        for (int x = 0; x < W_; ++x) {
-            if (!IsWhite(d + 3 * x)) continue;
-            const int colour[3] = {s[3 * x], s[3 * x + 1], s[3 * x + 2]};
-            paintPixel(d + 3 * x, colour, x, y);
+    // Uncovered pixels: each depends only on itself.
+    ComputeRowsInParallel(H_, W_, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uint8_t* s = src_.scanLine(y);
+            uint8_t* d = dst_.scanLine(y);
+            for (int x = 0; x < W_; ++x) {
+                if (!IsWhite(d + 3 * x)) continue;
+                const int colour[3] = {s[3 * x], s[3 * x + 1], s[3 * x + 2]};
+                paintPixel(d + 3 * x, colour, x, y);
+            }
         }
-    }
+    });
     if (steps == 1)
         ReportProgress(host, 85, 85, 1, 1);
     else
@@ -265,40 +325,44 @@ void LightenAndBrighten(EffectContext& ctx, Raster& dest, bool watercolour) {
     const int offset = -(127 - ctx.slider(4));
     const uint32_t start = ctx.random.seed();
     const LcgStep column = LcgPower(static_cast<uint64_t>(H));
-    uint32_t rowSeed = start;
-    for (int y = 0; y < H; ++y) {
-        rowSeed = LcgAdvance(rowSeed);
-        uint32_t seed = rowSeed;
-        uint8_t* p = dest.scanLine(y);
-        for (int x = 0; x < W; ++x, p += 3) {
-            int b = watercolour ? (p[0] + p[1] + p[2]) >> 5 : 0;
-            b += LcgDraw(seed, b >> 2);
-            seed = column.apply(seed);
-            for (int c = 0; c < 3; ++c) p[c] = Clamp255(p[c] + b + offset);
+    // Draw (x, y) is draw number x * H + y + 1 after start, so every row finds its own seeds.
+    ComputeRowsInParallel(H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            uint32_t seed = LcgPower(static_cast<uint64_t>(y) + 1).apply(start);
+            uint8_t* p = dest.scanLine(y);
+            for (int x = 0; x < W; ++x, p += 3) {
+                int b = watercolour ? (p[0] + p[1] + p[2]) >> 5 : 0;
+                b += LcgDraw(seed, b >> 2);
+                seed = column.apply(seed);
+                for (int c = 0; c < 3; ++c) p[c] = Clamp255(p[c] + b + offset);
+            }
         }
-    }
+    });
     ctx.random.setSeed(LcgPower(uint64_t{static_cast<uint32_t>(W)} * H).apply(start));
 }
 
 // Darkens where the source has strong edges, less on bright pixels.
 void DarkenSourceEdges(const Raster& source, Raster& dest) {
-    for (int y = 0; y + 1 < source.height(); ++y) {
-        const uint8_t* s = source.scanLine(y);
-        const uint8_t* below = source.scanLine(y + 1);
-        uint8_t* d = dest.scanLine(y);
-        for (int x = 0; x + 1 < source.width(); ++x) {
-            const uint8_t* p = s + 3 * x;
-            int g = 0;
-            for (int c = 0; c < 3; ++c)
-                g += std::abs(p[c] - p[c + 3]) + std::abs(p[c] - below[3 * x + c]);
-            g /= 4;
-            const int a = (p[0] + p[1] + p[2]) / 3;
-            const int t = std::min(65, g * (356 - a) / 256);
-            if (t < 5) continue;
-            for (int c = 0; c < 3; ++c)
-                d[3 * x + c] = static_cast<uint8_t>(std::max(0, d[3 * x + c] - t));
+    // Each row reads only the source and writes only its own destination row.
+    ComputeRowsInParallel(source.height() - 1, source.width(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uint8_t* s = source.scanLine(y);
+            const uint8_t* below = source.scanLine(y + 1);
+            uint8_t* d = dest.scanLine(y);
+            for (int x = 0; x + 1 < source.width(); ++x) {
+                const uint8_t* p = s + 3 * x;
+                int g = 0;
+                for (int c = 0; c < 3; ++c)
+                    g += std::abs(p[c] - p[c + 3]) + std::abs(p[c] - below[3 * x + c]);
+                g /= 4;
+                const int a = (p[0] + p[1] + p[2]) / 3;
+                const int t = std::min(65, g * (356 - a) / 256);
+                if (t < 5) continue;
+                for (int c = 0; c < 3; ++c)
+                    d[3 * x + c] = static_cast<uint8_t>(std::max(0, d[3 * x + c] - t));
+            }
         }
-    }
+    });
 }
 
 }  // namespace

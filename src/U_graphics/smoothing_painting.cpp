@@ -12,6 +12,7 @@
 #include "effect_context.h"
 #include "filters.h"
 #include "finishing.h"
+#include "parallel_rows.h"
 #include "progress.h"
 
 namespace ink {
@@ -53,41 +54,68 @@ void OffsetInterior(Raster& raster, int offset) {
 
 }  // namespace
 
-void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
-    const int W = raster.width(), H = raster.height();
-    for (int b = 0; b <= (H >> 1) - 2; ++b) {
-        uint8_t* row0 = raster.scanLine(2 * b + offset);
-        uint8_t* row1 = raster.scanLine(2 * b + offset + 1);
-        for (int a = 0; a <= (W >> 1) - 2; ++a) {
-            const int x = 3 * (2 * a + offset);
-            uint8_t* block[4] = {row0 + x, row0 + x + 3, row1 + x, row1 + x + 3};
-            const uint8_t* A = block[0];
+namespace {
+
+// Sum div n rounded to nearest, an exact half rounding down, capped at 255; for n = 2, 3, 4 and
+// sums up to 4 * 255, so the merge needs no division per channel.
+struct BlockMeans {
+    std::array<std::array<uint8_t, 4 * 255 + 1>, 5> of{};
+    BlockMeans() {
+        for (int n = 2; n <= 4; ++n)
+            for (int sum = 0; sum <= 4 * 255; ++sum) {
+                const int q = sum / n + (sum % n > (n >> 1) ? 1 : 0);
+                of[n][sum] = static_cast<uint8_t>(std::min(q, 255));
+            }
+    }
+};
+const BlockMeans kBlockMeans;
+
+// Block rows first .. last - 1 of one merging pass; each block reads and writes only itself.
+void MergeBlockRows(Raster& raster, int offset, int base, int first, int last) {
+    const int blocksPerRow = std::max(0, (raster.width() >> 1) - 1);
+    for (int b = first; b < last; ++b) {
+        uint8_t* A = raster.scanLine(2 * b + offset) + 3 * offset;
+        uint8_t* C = raster.scanLine(2 * b + offset + 1) + 3 * offset;
+        for (int a = 0; a < blocksPerRow; ++a, A += 6, C += 6) {
+            uint8_t* B = A + 3;
+            uint8_t* E = C + 3;
             const int t = base + (A[0] + A[1] + A[2]) / 30 - 25;
-            int sum[3] = {A[0], A[1], A[2]};
-            int n = 1;
-            bool joined[4] = {true, false, false, false};
-            for (int k = 1; k < 4; ++k) {
-                const uint8_t* P = block[k];
+            const auto joins = [&](const uint8_t* P) {
                 const int d = std::max(
                     {2 * std::abs(P[2] - A[2]), std::abs(P[1] - A[1]), std::abs(P[0] - A[0])});
-                if (d < t) {
-                    joined[k] = true;
-                    for (int c = 0; c < 3; ++c) sum[c] += P[c];
-                    ++n;
-                }
-            }
+                return d < t;
+            };
+            const bool jB = joins(B), jC = joins(C), jE = joins(E);
+            const int n = 1 + jB + jC + jE;
             if (n == 1) continue;
-            uint8_t mean[3];
+            const auto& mean = kBlockMeans.of[n];
             for (int c = 0; c < 3; ++c) {
-                // Nearest, an exact half rounding down.
-                const int q = sum[c] / n + (sum[c] % n > (n >> 1) ? 1 : 0);
-                mean[c] = static_cast<uint8_t>(std::min(q, 255));
+                const int sum = A[c] + (jB ? B[c] : 0) + (jC ? C[c] : 0) + (jE ? E[c] : 0);
+                const uint8_t m = mean[sum];
+                A[c] = m;
+                if (jB) B[c] = m;
+                if (jC) C[c] = m;
+                if (jE) E[c] = m;
             }
-            for (int k = 0; k < 4; ++k)
-                if (joined[k]) std::copy(mean, mean + 3, block[k]);
         }
-        if (host) host->processMessages();
     }
+}
+
+}  // namespace
+
+void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
+    const int blockRows = (raster.height() >> 1) - 1;
+    if (blockRows <= 0) return;
+    if (host) {
+        for (int b = 0; b < blockRows; ++b) {
+            MergeBlockRows(raster, offset, base, b, b + 1);
+            host->processMessages();
+        }
+        return;
+    }
+    ComputeRowsInParallel(blockRows, raster.width(), [&](int first, int last) {
+        MergeBlockRows(raster, offset, base, first, last);
+    });
 }
 
 void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step, int stepCount,
@@ -195,26 +223,31 @@ void MedianSmooth(EffectContext& ctx, const Raster& source, Raster& dest, int q,
     // this is the rank-th smallest value of the window.
     const int rank = (q * q - 1) / 2;
     const int first = q - q / 2;  // window row and column of output pixel 0
-    WindowHistogram hist;
-    for (int v = 0; v <= H + q - 1; ++v) {
-        ReportProgress(host, v, H - q - 1, step, stepCount);
-        if (PumpAndCheckCancel(host)) return;
-        const int y = v - first;
-        if (y < 0 || y >= H) continue;
-        hist.clear();
-        const auto column = [&](int e, int delta) {
-            for (int j = 0; j < q; ++j) hist.add(P.scanLine(v + j) + 3 * e, delta);
-        };
-        for (int e = first; e < first + q; ++e) column(e, 1);
-        uint8_t* o = out.scanLine(y);
-        for (int x = 0; x < W; ++x, o += 3) {
-            if (x > 0) {
-                column(first + x - 1, -1);
-                column(first + x + q - 1, 1);
+    // Window rows v whose output row y = v - first lies in the picture; each row is independent.
+    const auto medianRows = [&](int vFirst, int vLast) {
+        WindowHistogram hist;
+        for (int v = std::max(vFirst, first); v < std::min(vLast, first + H); ++v) {
+            hist.clear();
+            const auto column = [&](int e, int delta) {
+                for (int j = 0; j < q; ++j) hist.add(P.scanLine(v + j) + 3 * e, delta);
+            };
+            for (int e = first; e < first + q; ++e) column(e, 1);
+            uint8_t* o = out.scanLine(v - first);
+            for (int x = 0; x < W; ++x, o += 3) {
+                if (x > 0) {
+                    column(first + x - 1, -1);
+                    column(first + x + q - 1, 1);
+                }
+                for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(hist.rankValue(c, rank));
             }
-            for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(hist.rankValue(c, rank));
         }
-    }
+    };
+    const auto atRow = [&](int v) {
+        ReportProgress(host, v, H - q - 1, step, stepCount);
+        return !PumpAndCheckCancel(host);
+    };
+    // A stop leaves dest as it was, so rows may be computed a band at a time.
+    if (!ComputeRowBands(H + q, 32, int64_t{W} * q, atRow, medianRows)) return;
     dest = std::move(out);
 }
 
@@ -228,38 +261,42 @@ void EnhanceLocalContrast(EffectContext& ctx, Raster& picture, int strength) {
     P.draw(picture, 9, 9);
     const int64_t limR = ctx.mean.red / 2, limG = ctx.mean.green / 2, limB = ctx.mean.blue / 2;
     const int PW = P.width();
-    // Column sums of the nine window rows, per channel, slid down one row at a time.
-    std::vector<int> colSum(static_cast<size_t>(PW) * 3, 0);
-    for (int j = 0; j < 9; ++j) {
-        const uint8_t* r = P.scanLine(5 + j);
-        for (int i = 0; i < PW * 3; ++i) colSum[i] += r[i];
-    }
-    for (int y = 0; y < H; ++y) {
-        // Window rows y + 5 .. y + 13 of P hold picture rows y - 4 .. y + 4.
-        if (y > 0) {
-            const uint8_t* gone = P.scanLine(y + 4);
-            const uint8_t* added = P.scanLine(y + 13);
-            for (int i = 0; i < PW * 3; ++i) colSum[i] += added[i] - gone[i];
+    // Windows read only P, so rows are independent; each range slides its own column sums of
+    // the nine window rows down one row at a time.
+    const auto enhanceRows = [&](int yFirst, int yLast) {
+        std::vector<int> colSum(static_cast<size_t>(PW) * 3, 0);
+        for (int j = 0; j < 9; ++j) {
+            const uint8_t* r = P.scanLine(yFirst + 5 + j);
+            for (int i = 0; i < PW * 3; ++i) colSum[i] += r[i];
         }
-        int sum[3] = {0, 0, 0};
-        for (int X = 5; X < 14; ++X)
-            for (int c = 0; c < 3; ++c) sum[c] += colSum[3 * X + c];
-        uint8_t* p = picture.scanLine(y);
-        for (int x = 0; x < W; ++x, p += 3) {
-            if (x > 0)
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += colSum[3 * (x + 13) + c] - colSum[3 * (x + 4) + c];
-            const uint8_t* centre = P.scanLine(y + 9) + 3 * (x + 9);
-            int d[3];
-            for (int c = 0; c < 3; ++c) d[c] = centre[c] - (sum[c] - centre[c]) / 80;
-            const bool flat =
-                std::abs(d[2]) <= limR && std::abs(d[1]) <= limG && std::abs(d[0]) <= limB;
-            for (int c = 0; c < 3; ++c) {
-                const int change = d[c] * strength / 100;
-                p[c] = Clamp255(flat ? p[c] - change : p[c] + change);
+        for (int y = yFirst; y < yLast; ++y) {
+            // Window rows y + 5 .. y + 13 of P hold picture rows y - 4 .. y + 4.
+            if (y > yFirst) {
+                const uint8_t* gone = P.scanLine(y + 4);
+                const uint8_t* added = P.scanLine(y + 13);
+                for (int i = 0; i < PW * 3; ++i) colSum[i] += added[i] - gone[i];
+            }
+            int sum[3] = {0, 0, 0};
+            for (int X = 5; X < 14; ++X)
+                for (int c = 0; c < 3; ++c) sum[c] += colSum[3 * X + c];
+            uint8_t* p = picture.scanLine(y);
+            const uint8_t* centre = P.scanLine(y + 9) + 3 * 9;
+            for (int x = 0; x < W; ++x, p += 3, centre += 3) {
+                if (x > 0)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += colSum[3 * (x + 13) + c] - colSum[3 * (x + 4) + c];
+                int d[3];
+                for (int c = 0; c < 3; ++c) d[c] = centre[c] - (sum[c] - centre[c]) / 80;
+                const bool flat =
+                    std::abs(d[2]) <= limR && std::abs(d[1]) <= limG && std::abs(d[0]) <= limB;
+                for (int c = 0; c < 3; ++c) {
+                    const int change = d[c] * strength / 100;
+                    p[c] = Clamp255(flat ? p[c] - change : p[c] + change);
+                }
             }
         }
-    }
+    };
+    ComputeRowsInParallel(H, int64_t{W} * 4, enhanceRows);
     ctx.host.setWaitCursor(false);
 }
 
