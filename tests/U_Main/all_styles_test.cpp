@@ -32,6 +32,7 @@ Raster Convert(int style, const Raster& picture, ConversionHost& host, uint32_t 
     engine.params = ParameterStore();
     engine.mean = MeanColour();
     engine.random.setSeed(seed);
+    engine.random.pinned = true;
     engine.params.selectStyle(style);
     MainState state;
     state.setSourcePicture(picture);
