@@ -10,6 +10,7 @@
 #include "filters.h"
 #include "finishing.h"
 #include "hls.h"
+#include "parallel_rows.h"
 #include "progress.h"
 #include "tiles.h"
 
@@ -165,13 +166,15 @@ void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
     }
 
     const int limit = (ctx.slider(1) - 15) * 5;
-    std::vector<int> r;
-    for (int y = 2; y <= H - 3; ++y) {
-        ContourRow(S, y, r);
-        uint8_t* out = raster.scanLine(y);
-        for (int x = 2; x <= W - 3; ++x)
-            if (r[x] < limit) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 0;
-    }
+    ParallelRows(2, H - 2, W, [&](int first, int last) {
+        std::vector<int> r;
+        for (int y = first; y < last; ++y) {
+            ContourRow(S, y, r);
+            uint8_t* out = raster.scanLine(y);
+            for (int x = 2; x <= W - 3; ++x)
+                if (r[x] < limit) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 0;
+        }
+    });
     host.setWaitCursor(false);
 }
 
@@ -258,6 +261,39 @@ void SimplifyInk(EffectContext& ctx, Raster& raster) {
 
 // --- style 18 ---
 
+namespace {
+
+// One row of a flattening pass: the mean of the 3 x 5 neighbourhood without the centre, or the
+// detail picture's pixel where the centre stands out from that mean by more than s1 / 2. The
+// window sums slide along per-byte sums of the three rows (column, sized 3 W by the caller).
+void FlattenRow(const Raster& source, const Raster& C, Raster& dest, int y, int s1,
+                std::vector<int>& column) {
+    const int W = source.width();
+    if (W < 5) return;
+    const uint8_t *up = source.scanLine(y - 1), *row = source.scanLine(y),
+                  *down = source.scanLine(y + 1);
+    for (int i = 0; i < 3 * W; ++i) column[i] = up[i] + row[i] + down[i];
+    const uint8_t* detail = C.scanLine(y);
+    uint8_t* out = dest.scanLine(y);
+    int sum[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c)
+        for (int x = 0; x <= 4; ++x) sum[c] += column[3 * x + c];
+    for (int x = 2; x <= W - 3; ++x) {
+        if (x > 2)
+            for (int c = 0; c < 3; ++c) sum[c] += column[3 * (x + 2) + c] - column[3 * (x - 3) + c];
+        int m[3], dev = 0;
+        for (int c = 0; c < 3; ++c) {
+            m[c] = (sum[c] - row[3 * x + c]) / 14;
+            dev = std::max(dev, std::abs(m[c] - row[3 * x + c]));
+        }
+        uint8_t* o = out + 3 * x;
+        for (int c = 0; c < 3; ++c)
+            o[c] = dev > s1 / 2 ? detail[3 * x + c] : static_cast<uint8_t>(m[c]);
+    }
+}
+
+}  // namespace
+
 void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
     EffectHost& host = ctx.host;
     ctx.random.setSeed(1969);
@@ -280,25 +316,11 @@ void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
             host.processMessages();
         }
         if (host.cancelRequested()) return;
-        for (int y = 2; y <= H - 3; ++y) {
-            const uint8_t* rows[3] = {source.scanLine(y - 1), source.scanLine(y),
-                                      source.scanLine(y + 1)};
-            const uint8_t* detail = C.scanLine(y);
-            uint8_t* out = dest.scanLine(y);
-            for (int x = 2; x <= W - 3; ++x) {
-                int m[3], dev = 0;
-                for (int c = 0; c < 3; ++c) {
-                    int sum = 0;
-                    for (const uint8_t* r : rows)
-                        for (int dx = -2; dx <= 2; ++dx) sum += r[3 * (x + dx) + c];
-                    m[c] = (sum - rows[1][3 * x + c]) / 14;
-                    dev = std::max(dev, std::abs(m[c] - rows[1][3 * x + c]));
-                }
-                uint8_t* o = out + 3 * x;
-                for (int c = 0; c < 3; ++c)
-                    o[c] = dev > s1 / 2 ? detail[3 * x + c] : static_cast<uint8_t>(m[c]);
-            }
-        }
+        // Each row reads the previous pass (source) and writes only its own row of dest.
+        ParallelRows(2, H - 2, W, [&](int first, int last) {
+            std::vector<int> column(3 * static_cast<size_t>(W));
+            for (int y = first; y < last; ++y) FlattenRow(source, C, dest, y, s1, column);
+        });
         source = dest;
     }
 
@@ -335,22 +357,24 @@ void DrawColourInk(EffectContext& ctx, Raster& source, Raster& dest) {
 
     const int W = source.width(), H = source.height();
     const int limit = ctx.slider(2) - 64;
-    std::vector<int> r;
-    for (int y = 2; y <= H - 3; ++y) {
-        ContourRow(source, y, r);
-        uint8_t* out = dest.scanLine(y);
-        for (int x = 2; x <= W - 3; ++x) {
-            uint8_t* o = out + 3 * x;
-            if (r[x] / 3 >= limit) {
-                Hls hls = ColorRGBToHLS({o[0], o[1], o[2]});
-                hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
-                const Bgr c = ColorHLSToRGB(hls);
-                o[0] = c.b, o[1] = c.g, o[2] = c.r;
-            } else {
-                o[0] = o[1] = o[2] = 0;
+    ParallelRows(2, H - 2, W, [&](int first, int last) {
+        std::vector<int> r;
+        for (int y = first; y < last; ++y) {
+            ContourRow(source, y, r);
+            uint8_t* out = dest.scanLine(y);
+            for (int x = 2; x <= W - 3; ++x) {
+                uint8_t* o = out + 3 * x;
+                if (r[x] / 3 >= limit) {
+                    Hls hls = ColorRGBToHLS({o[0], o[1], o[2]});
+                    hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
+                    const Bgr c = ColorHLSToRGB(hls);
+                    o[0] = c.b, o[1] = c.g, o[2] = c.r;
+                } else {
+                    o[0] = o[1] = o[2] = 0;
+                }
             }
         }
-    }
+    });
     if (ctx.params.finishing.texture)
         OverlayPaperTexture(ctx, dest,
                             CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()), 1);
