@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "arithmetic.h"
 #include "art_or_white.h"
@@ -193,14 +194,22 @@ void PyramidRow(const std::vector<uint8_t>& plane, int planeW, int top, int W,
         }
         vertical[px] = v, weighted[px] = wv;
     }
-    for (int x = 0; x < W; ++x) {
-        int box = 0, byX = 0, byY = 0;
-        for (int dx = -3; dx <= 3; ++dx) {
-            const int px = x + 3 + dx;
-            box += vertical[px];
-            byX += std::abs(dx) * vertical[px];
-            byY += weighted[px];
-        }
+    if (W <= 0) return;
+    // The window of x covers plane columns x..x+6; its three sums slide along the row (byX, the
+    // sum weighted by |dx|, loses 3 v[x-1], gains 3 v[x+6], and the columns between shift by one).
+    const int* v = vertical.data();
+    int box = 0, byX = 0, byY = 0;
+    for (int k = 0; k <= 6; ++k) {
+        box += v[k];
+        byX += std::abs(k - 3) * v[k];
+        byY += weighted[k];
+    }
+    out[0] = 7 * box - byX - byY;
+    for (int x = 1; x < W; ++x) {
+        byX += 3 * (v[x + 6] - v[x - 1]) + (v[x] + v[x + 1] + v[x + 2]) -
+               (v[x + 3] + v[x + 4] + v[x + 5]);
+        box += v[x + 6] - v[x - 1];
+        byY += weighted[x + 6] - weighted[x - 1];
         out[x] = 7 * box - byX - byY;
     }
 }
@@ -310,19 +319,32 @@ void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
 
     const int s1 = ctx.slider(1), s2 = ctx.slider(2), s3 = ctx.slider(3);
     const int lighten = ctx.slider(4) - 127;
+    // After the first pass source and destination share their untouched border, and each pass
+    // rewrites the whole interior: so instead of copying the destination back after every pass,
+    // the two swap, and `behind` says the destination holds the pass before the last.
+    bool behind = false;
     for (int pass = 0; pass <= s3; ++pass) {
         if (!ctx.preview()) {
             ReportProgress(host, pass, s3, 1, 1);
             host.processMessages();
         }
-        if (host.cancelRequested()) return;
+        if (host.cancelRequested()) {
+            if (behind) dest = source;
+            return;
+        }
         // Each row reads the previous pass (source) and writes only its own row of dest.
         ParallelRows(2, H - 2, W, [&](int first, int last) {
             std::vector<int> column(3 * static_cast<size_t>(W));
             for (int y = first; y < last; ++y) FlattenRow(source, C, dest, y, s1, column);
         });
-        source = dest;
+        if (pass == 0) {
+            source = dest;
+        } else {
+            std::swap(source, dest);
+            behind = true;
+        }
     }
+    if (behind) dest = source;
 
     source = C;
     SoftenImage(source);
