@@ -120,10 +120,11 @@ void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest) 
     RotateBitmapWithProgress(host, Q, P, angle);
     Q = Raster(P.width(), P.height());
     DrawHalftoneLines(ctx, P, Q);
-    RotateBitmapWithProgress(host, Q, P, -angle);
-
-    Q.setSize(source.width(), source.height());
-    Q.draw(P, -((P.width() - Q.width()) / 2), -((P.height() - Q.height()) / 2));
+    // Turned back, the lines are needed only where they land on the source-sized drawing.
+    Raster R(source.width(), source.height());
+    R.draw(Q, 0, 0);
+    RotateCentreWithProgress(host, Q, P, R, -angle);
+    Q = std::move(R);
     SoftenImage(Q);
     SharpenImage(Q);
     SharpenImage(Q);

@@ -135,9 +135,11 @@ void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest) {
     Raster A, B;
     RotateBitmapWithProgress(ctx.host, source, A, 40);
     PencilSketchPass(ctx, A, B);
-    RotateBitmapWithProgress(ctx.host, B, A, -40);
-    B.setSize(W, H);
-    B.draw(A, -((A.width() - W) / 2), -((A.height() - H) / 2));
+    // The sketch turned back is needed only where it lands on the W x H drawing.
+    Raster D(W, H);
+    D.draw(B, 0, 0);
+    RotateCentreWithProgress(ctx.host, B, A, D, -40);
+    B = std::move(D);
     if (W >= 2)
         for (int y = 0; y <= H - 2; ++y) {
             uint8_t* row = B.scanLine(y);
