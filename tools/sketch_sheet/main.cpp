@@ -119,7 +119,7 @@ int Hashes(bool big) {
 int Sheet(const std::string& out) {
     Runner runner;
     const char* names[] = {"chelsea.png", "coffee.png", "astronaut.png"};
-    constexpr int kCellW = 360, kGap = 4;
+    constexpr int kCellW = 300, kGap = 4;
     std::vector<Raster> rows;
     int height = 0;
     for (const char* name : names) {
