@@ -1,7 +1,6 @@
 #include "edge_styles.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
