@@ -1,6 +1,7 @@
 // The pencil, pen-and-ink and halftone styles through the conversion pipeline, on a photo
 // resampled to the 200 x 200 preview, about 1 megapixel (1152 x 864) and 12 megapixels
-// (4000 x 3000). Artwork is empty here (styles that stamp it draw less), as before it ships.
+// (4000 x 3000), with the program's artwork. CPU time is the whole process's, worker threads
+// included; on a shared machine it is steadier than the wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/picture_files.h"
+#include "U_Main/startup_pictures.h"
 #include "U_graphics/resample.h"
 
 namespace ink {
@@ -25,12 +27,23 @@ const Raster& Photo(int size) {
     return cache.emplace(size, std::move(r)).first->second;
 }
 
+// The preview case runs with the parameters window shown, as the program previews.
+class BenchHost : public QuietConversionHost {
+  public:
+    bool parametersWindowVisible() const override { return preview; }
+    Raster* previewPicture() override { return &previewRaster; }
+    bool preview = false;
+    Raster previewRaster{200, 200};
+};
+
 // Arguments: style, picture (0 = preview 200 x 200, 1 = 1 MP, 12 = 12 MP).
 void BM_SketchStyle(benchmark::State& state) {
     const int style = static_cast<int>(state.range(0));
     EngineState engine;
     MainState main;
-    QuietConversionHost host;
+    BenchHost host;
+    host.preview = state.range(1) == 0;
+    LoadEngineResources(engine);
     main.setSourcePicture(Photo(static_cast<int>(state.range(1))));
     engine.params.selectStyle(style);
     for (auto _ : state) {
@@ -47,7 +60,12 @@ void SketchArgs(benchmark::internal::Benchmark* b) {
         for (int size : {0, 1, 12}) b->Args({style, size});
 }
 
-BENCHMARK(BM_SketchStyle)->Apply(SketchArgs)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SketchStyle)
+    ->Apply(SketchArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace ink

@@ -1,7 +1,6 @@
 #include "edge_styles.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "effect_context.h"
 #include "filters.h"
 #include "finishing.h"
+#include "parallel_rows.h"
 #include "progress.h"
 
 namespace ink {
@@ -22,17 +22,14 @@ void LuminanceRow(const uint8_t* row, int width, int* out) {
         out[x] = (30 * row[2] + 59 * row[1] + 11 * row[0]) / 100;
 }
 
-// Darkens the two points of each step k = 0..n at +-(Floor(cos * k), Floor(sin * k)) around
-// (x, y) by base - k, stopping at the first step that would not darken. The last row and column
-// are never touched.
-void DrawStroke(Raster& dest, int x, int y, double cosA, double sinA, int n, int base) {
+// Darkens the two points (x -+ dx[k], y -+ dy[k]) of each step k = 0..n by base - k, stopping
+// at the first step that would not darken. The last row and column are never touched.
+void DrawStrokeSteps(Raster& dest, int x, int y, const int* dx, const int* dy, int n, int base) {
     const int maxX = dest.width() - 2, maxY = dest.height() - 2;
     for (int k = 0; k <= n; ++k) {
         const int v = base - k;
         if (v <= 0) return;
-        const int dx = static_cast<int>(std::floor(cosA * k));
-        const int dy = static_cast<int>(std::floor(sinA * k));
-        const int px[2] = {x - dx, x + dx}, py[2] = {y - dy, y + dy};
+        const int px[2] = {x - dx[k], x + dx[k]}, py[2] = {y - dy[k], y + dy[k]};
         for (int i = 0; i < 2; ++i) {
             if (px[i] < 0 || px[i] > maxX || py[i] < 0 || py[i] > maxY) continue;
             uint8_t* p = dest.scanLine(py[i]) + 3 * px[i];
@@ -40,6 +37,32 @@ void DrawStroke(Raster& dest, int x, int y, double cosA, double sinA, int n, int
         }
     }
 }
+
+// The same along the direction (cosA, sinA): step k lies at (Floor(cos * k), Floor(sin * k)).
+void DrawStroke(Raster& dest, int x, int y, double cosA, double sinA, int n, int base,
+                std::vector<int>& dx, std::vector<int>& dy) {
+    const int steps = std::max(0, std::min(n, base - 1) + 1);  // the steps that darken
+    if (static_cast<int>(dx.size()) < steps) dx.resize(steps), dy.resize(steps);
+    for (int k = 0; k < steps; ++k) {
+        dx[k] = static_cast<int>(std::floor(cosA * k));
+        dy[k] = static_cast<int>(std::floor(sinA * k));
+    }
+    DrawStrokeSteps(dest, x, y, dx.data(), dy.data(), steps - 1, base);
+}
+
+// The hatching directions are whole radians 0..34 and its strokes at most 11 steps long
+// ((382 >> 5)); their step offsets once.
+struct ShadeSteps {
+    static constexpr int kAngles = 40, kSteps = 12;
+    ShadeSteps() {
+        for (int a = 0; a < kAngles; ++a)
+            for (int k = 0; k < kSteps; ++k) {
+                dx[a][k] = static_cast<int>(std::floor(std::cos(a) * k));
+                dy[a][k] = static_cast<int>(std::floor(std::sin(a) * k));
+            }
+    }
+    int dx[kAngles][kSteps], dy[kAngles][kSteps];
+};
 
 // What a stroke pass draws besides its edge rule.
 struct StrokePassOptions {
@@ -58,9 +81,8 @@ bool StrokePass(EffectContext& ctx, const Raster& source, Raster& dest, int thre
     EffectHost& host = ctx.host;
     const int W = source.width(), H = source.height();
     if (W < 3 || H < 3) return true;
-    // Angles of the hatching are whole radians 0..34; their cosines and sines once.
-    std::array<double, 40> shadeCos{}, shadeSin{};
-    for (int a = 0; a < 40; ++a) shadeCos[a] = std::cos(a), shadeSin[a] = std::sin(a);
+    static const ShadeSteps shade;
+    std::vector<int> dx, dy;
 
     std::vector<int> lum(3 * static_cast<size_t>(W));
     int* rows[3] = {lum.data(), lum.data() + W, lum.data() + 2 * W};
@@ -79,12 +101,16 @@ bool StrokePass(EffectContext& ctx, const Raster& source, Raster& dest, int thre
             if (m >= threshold && std::abs(std::abs(gx) - std::abs(gy)) > 1) {
                 const double angle = ctx.tables.direction(gx, gy);
                 DrawStroke(dest, x, y, std::cos(angle), std::sin(angle), ((m >> 2) * length) / 50,
-                           edgeBase(m));
+                           edgeBase(m), dx, dy);
             } else if (opt.shading) {
                 const int e = mid[x];
                 const int q = std::max(0, 382 - opt.lighten - 2 * e);
                 const int angle = ctx.random.Random(3) + e / 8;
-                DrawStroke(dest, x, y, shadeCos[angle], shadeSin[angle], q >> 5, q / 12);
+                if ((q >> 5) < ShadeSteps::kSteps)
+                    DrawStrokeSteps(dest, x, y, shade.dx[angle], shade.dy[angle], q >> 5, q / 12);
+                else  // only with a lightening below 0
+                    DrawStroke(dest, x, y, std::cos(angle), std::sin(angle), q >> 5, q / 12, dx,
+                               dy);
             }
         }
         std::rotate(rows, rows + 1, rows + 3);
@@ -109,16 +135,18 @@ void StartWhite(EffectContext& ctx, const Raster& source, Raster& dest) {
 // mixed by the colour intensity s. The one-pixel border keeps the plain strokes.
 void TintStrokes(const Raster& source, Raster& dest, int s) {
     const int W = source.width(), H = source.height();
-    for (int y = 1; y <= H - 2; ++y) {
-        const uint8_t* src = source.scanLine(y);
-        uint8_t* out = dest.scanLine(y);
-        for (int i = 3; i < 3 * (W - 1); ++i) {
-            const int S = src[i], D = out[i];
-            const int screen = 255 - ((255 - S) * (255 - D)) / 256;
-            const int multiply = (D * S) >> 8;
-            out[i] = Clamp255((multiply * s + (255 - s) * screen) / 256);
+    ParallelRows(1, H - 1, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uint8_t* src = source.scanLine(y);
+            uint8_t* out = dest.scanLine(y);
+            for (int i = 3; i < 3 * (W - 1); ++i) {
+                const int S = src[i], D = out[i];
+                const int screen = 255 - ((255 - S) * (255 - D)) / 256;
+                const int multiply = (D * S) >> 8;
+                out[i] = Clamp255((multiply * s + (255 - s) * screen) / 256);
+            }
         }
-    }
+    });
 }
 
 }  // namespace

@@ -105,8 +105,10 @@ void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest) {
 void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest) {
     EffectHost& host = ctx.host;
     const int angle = ctx.slider(2);
-    Raster P(source.width() + 50, source.height() + 50);
-    Raster Q(P.width(), P.height());
+    // P is all white until the first turn sizes it; starting it empty gives the same pixels
+    // without filling and copying a raster that is about to be replaced.
+    Raster P;
+    Raster Q(source.width() + 50, source.height() + 50);
     Q.draw(source, 25, 25);
     // Margins repeat the bands of the picture next to them: left, top, right, bottom.
     const int W = Q.width(), H = Q.height();
@@ -118,10 +120,11 @@ void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest) 
     RotateBitmapWithProgress(host, Q, P, angle);
     Q = Raster(P.width(), P.height());
     DrawHalftoneLines(ctx, P, Q);
-    RotateBitmapWithProgress(host, Q, P, -angle);
-
-    Q.setSize(source.width(), source.height());
-    Q.draw(P, -((P.width() - Q.width()) / 2), -((P.height() - Q.height()) / 2));
+    // Turned back, the lines are needed only where they land on the source-sized drawing.
+    Raster R(source.width(), source.height());
+    R.draw(Q, 0, 0);
+    RotateCentreWithProgress(host, Q, P, R, -angle);
+    Q = std::move(R);
     SoftenImage(Q);
     SharpenImage(Q);
     SharpenImage(Q);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "arithmetic.h"
 #include "art_or_white.h"
@@ -10,6 +11,7 @@
 #include "filters.h"
 #include "finishing.h"
 #include "hls.h"
+#include "parallel_rows.h"
 #include "progress.h"
 #include "tiles.h"
 
@@ -165,13 +167,15 @@ void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
     }
 
     const int limit = (ctx.slider(1) - 15) * 5;
-    std::vector<int> r;
-    for (int y = 2; y <= H - 3; ++y) {
-        ContourRow(S, y, r);
-        uint8_t* out = raster.scanLine(y);
-        for (int x = 2; x <= W - 3; ++x)
-            if (r[x] < limit) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 0;
-    }
+    ParallelRows(2, H - 2, W, [&](int first, int last) {
+        std::vector<int> r;
+        for (int y = first; y < last; ++y) {
+            ContourRow(S, y, r);
+            uint8_t* out = raster.scanLine(y);
+            for (int x = 2; x <= W - 3; ++x)
+                if (r[x] < limit) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 0;
+        }
+    });
     host.setWaitCursor(false);
 }
 
@@ -190,14 +194,22 @@ void PyramidRow(const std::vector<uint8_t>& plane, int planeW, int top, int W,
         }
         vertical[px] = v, weighted[px] = wv;
     }
-    for (int x = 0; x < W; ++x) {
-        int box = 0, byX = 0, byY = 0;
-        for (int dx = -3; dx <= 3; ++dx) {
-            const int px = x + 3 + dx;
-            box += vertical[px];
-            byX += std::abs(dx) * vertical[px];
-            byY += weighted[px];
-        }
+    if (W <= 0) return;
+    // The window of x covers plane columns x..x+6; its three sums slide along the row (byX, the
+    // sum weighted by |dx|, loses 3 v[x-1], gains 3 v[x+6], and the columns between shift by one).
+    const int* v = vertical.data();
+    int box = 0, byX = 0, byY = 0;
+    for (int k = 0; k <= 6; ++k) {
+        box += v[k];
+        byX += std::abs(k - 3) * v[k];
+        byY += weighted[k];
+    }
+    out[0] = 7 * box - byX - byY;
+    for (int x = 1; x < W; ++x) {
+        byX += 3 * (v[x + 6] - v[x - 1]) + (v[x] + v[x + 1] + v[x + 2]) -
+               (v[x + 3] + v[x + 4] + v[x + 5]);
+        box += v[x + 6] - v[x - 1];
+        byY += weighted[x + 6] - weighted[x - 1];
         out[x] = 7 * box - byX - byY;
     }
 }
@@ -258,6 +270,39 @@ void SimplifyInk(EffectContext& ctx, Raster& raster) {
 
 // --- style 18 ---
 
+namespace {
+
+// One row of a flattening pass: the mean of the 3 x 5 neighbourhood without the centre, or the
+// detail picture's pixel where the centre stands out from that mean by more than s1 / 2. The
+// window sums slide along per-byte sums of the three rows (column, sized 3 W by the caller).
+void FlattenRow(const Raster& source, const Raster& C, Raster& dest, int y, int s1,
+                std::vector<int>& column) {
+    const int W = source.width();
+    if (W < 5) return;
+    const uint8_t *up = source.scanLine(y - 1), *row = source.scanLine(y),
+                  *down = source.scanLine(y + 1);
+    for (int i = 0; i < 3 * W; ++i) column[i] = up[i] + row[i] + down[i];
+    const uint8_t* detail = C.scanLine(y);
+    uint8_t* out = dest.scanLine(y);
+    int sum[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c)
+        for (int x = 0; x <= 4; ++x) sum[c] += column[3 * x + c];
+    for (int x = 2; x <= W - 3; ++x) {
+        if (x > 2)
+            for (int c = 0; c < 3; ++c) sum[c] += column[3 * (x + 2) + c] - column[3 * (x - 3) + c];
+        int m[3], dev = 0;
+        for (int c = 0; c < 3; ++c) {
+            m[c] = (sum[c] - row[3 * x + c]) / 14;
+            dev = std::max(dev, std::abs(m[c] - row[3 * x + c]));
+        }
+        uint8_t* o = out + 3 * x;
+        for (int c = 0; c < 3; ++c)
+            o[c] = dev > s1 / 2 ? detail[3 * x + c] : static_cast<uint8_t>(m[c]);
+    }
+}
+
+}  // namespace
+
 void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
     EffectHost& host = ctx.host;
     ctx.random.setSeed(1969);
@@ -274,33 +319,32 @@ void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
 
     const int s1 = ctx.slider(1), s2 = ctx.slider(2), s3 = ctx.slider(3);
     const int lighten = ctx.slider(4) - 127;
+    // After the first pass source and destination share their untouched border, and each pass
+    // rewrites the whole interior: so instead of copying the destination back after every pass,
+    // the two swap, and `behind` says the destination holds the pass before the last.
+    bool behind = false;
     for (int pass = 0; pass <= s3; ++pass) {
         if (!ctx.preview()) {
             ReportProgress(host, pass, s3, 1, 1);
             host.processMessages();
         }
-        if (host.cancelRequested()) return;
-        for (int y = 2; y <= H - 3; ++y) {
-            const uint8_t* rows[3] = {source.scanLine(y - 1), source.scanLine(y),
-                                      source.scanLine(y + 1)};
-            const uint8_t* detail = C.scanLine(y);
-            uint8_t* out = dest.scanLine(y);
-            for (int x = 2; x <= W - 3; ++x) {
-                int m[3], dev = 0;
-                for (int c = 0; c < 3; ++c) {
-                    int sum = 0;
-                    for (const uint8_t* r : rows)
-                        for (int dx = -2; dx <= 2; ++dx) sum += r[3 * (x + dx) + c];
-                    m[c] = (sum - rows[1][3 * x + c]) / 14;
-                    dev = std::max(dev, std::abs(m[c] - rows[1][3 * x + c]));
-                }
-                uint8_t* o = out + 3 * x;
-                for (int c = 0; c < 3; ++c)
-                    o[c] = dev > s1 / 2 ? detail[3 * x + c] : static_cast<uint8_t>(m[c]);
-            }
+        if (host.cancelRequested()) {
+            if (behind) dest = source;
+            return;
         }
-        source = dest;
+        // Each row reads the previous pass (source) and writes only its own row of dest.
+        ParallelRows(2, H - 2, W, [&](int first, int last) {
+            std::vector<int> column(3 * static_cast<size_t>(W));
+            for (int y = first; y < last; ++y) FlattenRow(source, C, dest, y, s1, column);
+        });
+        if (pass == 0) {
+            source = dest;
+        } else {
+            std::swap(source, dest);
+            behind = true;
+        }
     }
+    if (behind) dest = source;
 
     source = C;
     SoftenImage(source);
@@ -335,22 +379,24 @@ void DrawColourInk(EffectContext& ctx, Raster& source, Raster& dest) {
 
     const int W = source.width(), H = source.height();
     const int limit = ctx.slider(2) - 64;
-    std::vector<int> r;
-    for (int y = 2; y <= H - 3; ++y) {
-        ContourRow(source, y, r);
-        uint8_t* out = dest.scanLine(y);
-        for (int x = 2; x <= W - 3; ++x) {
-            uint8_t* o = out + 3 * x;
-            if (r[x] / 3 >= limit) {
-                Hls hls = ColorRGBToHLS({o[0], o[1], o[2]});
-                hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
-                const Bgr c = ColorHLSToRGB(hls);
-                o[0] = c.b, o[1] = c.g, o[2] = c.r;
-            } else {
-                o[0] = o[1] = o[2] = 0;
+    ParallelRows(2, H - 2, W, [&](int first, int last) {
+        std::vector<int> r;
+        for (int y = first; y < last; ++y) {
+            ContourRow(source, y, r);
+            uint8_t* out = dest.scanLine(y);
+            for (int x = 2; x <= W - 3; ++x) {
+                uint8_t* o = out + 3 * x;
+                if (r[x] / 3 >= limit) {
+                    Hls hls = ColorRGBToHLS({o[0], o[1], o[2]});
+                    hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
+                    const Bgr c = ColorHLSToRGB(hls);
+                    o[0] = c.b, o[1] = c.g, o[2] = c.r;
+                } else {
+                    o[0] = o[1] = o[2] = 0;
+                }
             }
         }
-    }
+    });
     if (ctx.params.finishing.texture)
         OverlayPaperTexture(ctx, dest,
                             CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()), 1);

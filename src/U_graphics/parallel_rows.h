@@ -1,14 +1,49 @@
 #pragma once
-// Rows computed on two threads where each row's result depends only on data no row writes.
-// The calling thread keeps every call to the host: the other thread only computes.
+// Runs a row loop on a few threads, each over its own band of rows. Only for loops whose rows
+// are independent: each row reads what no other row of the loop writes, draws nothing at random
+// and calls no host; the result is then the same bit for bit as the plain loop's.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace ink {
 
-// compute(first, last) fills rows first .. last - 1; it must read nothing another row writes.
-// Small jobs (rows * rowCost under a threshold) run on the calling thread alone.
+// Below this many pixels a second thread costs more than it saves (the 200 x 200 preview).
+inline constexpr int64_t kParallelMinPixels = 250'000;
+
+// Calls band(first, last) for bands of [begin, end) that together cover it once; rowWidth is the
+// pixels per row, to judge whether threads pay.
+template <typename Band>
+void ParallelRows(int begin, int end, int rowWidth, Band band) {
+    const int rows = end - begin;
+    if (rows <= 0) return;
+    const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    const int64_t pixels = static_cast<int64_t>(rows) * std::max(rowWidth, 1);
+    const int bands =
+        pixels < kParallelMinPixels ? 1 : static_cast<int>(std::min<int64_t>(cores, rows));
+    if (bands <= 1) {
+        band(begin, end);
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(bands - 1);
+    int first = begin;
+    for (int b = 0; b < bands; ++b) {
+        const int last = begin + static_cast<int>(static_cast<int64_t>(rows) * (b + 1) / bands);
+        if (b + 1 < bands)
+            workers.emplace_back(band, first, last);
+        else
+            band(first, last);  // the calling thread takes the last band
+        first = last;
+    }
+    for (std::thread& w : workers) w.join();
+}
+
+// compute(first, last) fills rows first .. last - 1 under the same conditions; rowCost is the
+// work of one row in pixel operations.
 void ComputeRowsInParallel(int rows, int64_t rowCost, const std::function<void(int, int)>& compute);
 
 // As above, in bands of rows. Before a band is computed, the calling thread makes atRow(y) for

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "arithmetic.h"
 #include "art_or_white.h"
@@ -11,6 +13,7 @@
 #include "edge_styles.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "parallel_rows.h"
 #include "pencil_styles.h"
 #include "progress.h"
 #include "resample.h"
@@ -39,8 +42,27 @@ bool PickStrokeCentre(Lcg& random, const Raster& source, const Raster& dest, int
     return false;
 }
 
+// The brush K0 with its inked pixels (red below 250) listed, so a stroke visits only those.
+struct StrokeBrush {
+    struct Ink {
+        int x, y, t;
+    };
+    explicit StrokeBrush(int M) : K0(M, M) {}
+    void index() {
+        inked.clear();
+        for (int by = 0; by < K0.height(); ++by) {
+            const uint8_t* k = K0.scanLine(by);
+            for (int bx = 0; bx < K0.width(); ++bx)
+                if (k[3 * bx + 2] < 250) inked.push_back({bx, by, k[3 * bx + 2]});
+        }
+    }
+    Raster K0;
+    std::vector<Ink> inked;
+};
+
 // The brush K0 turned by a random angle: the central K0-sized part of the turned scribble.
-void TurnBrush(EffectContext& ctx, const Raster& scribble, Raster& K0, Raster& P) {
+void TurnBrush(EffectContext& ctx, const Raster& scribble, StrokeBrush& brush, Raster& P) {
+    Raster& K0 = brush.K0;
     ResizeBitmapQuick(scribble, K0);
     RotateBitmap(ctx.host, K0, P, ctx.random.Random(360));
     const int kw = K0.width(), kh = K0.height();
@@ -48,6 +70,7 @@ void TurnBrush(EffectContext& ctx, const Raster& scribble, Raster& K0, Raster& P
                       (P.height() + kh) / 2};
     K0.copyRect({0, 0, kw, kh}, P, centre);
     P.setSize(kw, kh);
+    brush.index();
 }
 
 inline bool Inside(int px, int py, int W, int H) {
@@ -56,53 +79,44 @@ inline bool Inside(int px, int py, int W, int H) {
 
 // One stroke at (x, y): the drawing under the brush blended toward the average source colour
 // where the brush is inked, kept only when it brings the drawing closer to the source.
-void TryStroke(const Raster& source, Raster& dest, const Raster& K0, Raster& P, int x, int y,
-               int F) {
+void TryStroke(const Raster& source, Raster& dest, const StrokeBrush& brush, Raster& P, int x,
+               int y, int F) {
     const int W = source.width(), H = source.height();
-    const int M = K0.width(), hw = M / 2, hh = M / 2;
+    const int M = brush.K0.width(), hw = M / 2, hh = M / 2;
+    const int left = x - hw, top = y - hh;
+    // A brush wholly inside the border needs no test per pixel.
+    const bool inside = Inside(left, top, W, H) && Inside(left + M - 1, top + M - 1, W, H);
     int64_t sum[3] = {0, 0, 0}, count = 0;
-    for (int by = 0; by < M; ++by) {
-        const uint8_t* k = K0.scanLine(by);
-        const int py = y + by - hh;
-        for (int bx = 0; bx < M; ++bx) {
-            const int px = x + bx - hw;
-            if (k[3 * bx + 2] >= 250 || !Inside(px, py, W, H)) continue;
-            const uint8_t* s = source.scanLine(py) + 3 * px;
-            for (int c = 0; c < 3; ++c) sum[c] += s[c];
-            ++count;
-        }
+    for (const StrokeBrush::Ink& k : brush.inked) {
+        const int px = left + k.x, py = top + k.y;
+        if (!inside && !Inside(px, py, W, H)) continue;
+        const uint8_t* s = source.scanLine(py) + 3 * px;
+        for (int c = 0; c < 3; ++c) sum[c] += s[c];
+        ++count;
     }
     int average[3] = {0, 0, 0};
     if (count > 0)
         for (int c = 0; c < 3; ++c) average[c] = static_cast<int>(sum[c] / count);
 
     P.copyRect({0, 0, M, M}, dest, {x - hw, y - hh, x + hw, y + hh});
-    for (int by = 1; by < M - 1; ++by) {
-        const uint8_t* k = K0.scanLine(by);
-        uint8_t* p = P.scanLine(by);
-        for (int bx = 1; bx < M - 1; ++bx) {
-            const int t = k[3 * bx + 2];
-            if (t >= 250) continue;
-            for (int c = 0; c < 3; ++c)
-                p[3 * bx + c] =
-                    static_cast<uint8_t>((p[3 * bx + c] * t + (255 - t) * average[c]) >> 8);
-        }
+    for (const StrokeBrush::Ink& k : brush.inked) {
+        if (k.x < 1 || k.x >= M - 1 || k.y < 1 || k.y >= M - 1) continue;
+        uint8_t* p = P.scanLine(k.y) + 3 * k.x;
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<uint8_t>((p[c] * k.t + (255 - k.t) * average[c]) >> 8);
     }
 
+    // Over the 2hw x 2hh square (one row and column short of the brush when M is odd).
     int64_t before = 0, after = 0;
-    for (int py = y - hh; py < y + hh; ++py) {
-        const int by = py - y + hh;
-        const uint8_t* k = K0.scanLine(by);
-        const uint8_t* p = P.scanLine(by);
-        for (int px = x - hw; px < x + hw; ++px) {
-            const int bx = px - x + hw;
-            if (k[3 * bx + 2] >= 250 || !Inside(px, py, W, H)) continue;
-            const uint8_t* s = source.scanLine(py) + 3 * px;
-            const uint8_t* d = dest.scanLine(py) + 3 * px;
-            for (int c = 0; c < 3; ++c) {
-                before += std::abs(s[c] - d[c]);
-                after += std::abs(s[c] - p[3 * bx + c]);
-            }
+    for (const StrokeBrush::Ink& k : brush.inked) {
+        const int px = left + k.x, py = top + k.y;
+        if (k.x >= 2 * hw || k.y >= 2 * hh || (!inside && !Inside(px, py, W, H))) continue;
+        const uint8_t* s = source.scanLine(py) + 3 * px;
+        const uint8_t* d = dest.scanLine(py) + 3 * px;
+        const uint8_t* p = P.scanLine(k.y) + 3 * k.x;
+        for (int c = 0; c < 3; ++c) {
+            before += std::abs(s[c] - d[c]);
+            after += std::abs(s[c] - p[c]);
         }
     }
     if ((before >> 10) * F > after) dest.draw(P, x - hw, y - hh);
@@ -111,18 +125,21 @@ void TryStroke(const Raster& source, Raster& dest, const Raster& K0, Raster& P, 
 // The drawing outside its 1-pixel border, darkened where it differs from the source or the
 // edge layer is dark.
 void DarkenEdges(const Raster& source, const Raster& E, Raster& dest, int strength) {
-    for (int y = 0; y <= dest.height() - 2; ++y) {
-        const uint8_t* s = source.scanLine(y);
-        const uint8_t* e = E.scanLine(y);
-        uint8_t* d = dest.scanLine(y);
-        for (int x = 0; x <= dest.width() - 2; ++x) {
-            int g = 0;
-            for (int c = 0; c < 3; ++c)
-                g += (std::abs(d[3 * x + c] - s[3 * x + c]) + 2 * (255 - e[3 * x + c])) / 3;
-            g /= 3;
-            for (int c = 0; c < 3; ++c) d[3 * x + c] = Clamp255(d[3 * x + c] - strength * g / 300);
+    ParallelRows(0, dest.height() - 1, dest.width(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uint8_t* s = source.scanLine(y);
+            const uint8_t* e = E.scanLine(y);
+            uint8_t* d = dest.scanLine(y);
+            for (int x = 0; x <= dest.width() - 2; ++x) {
+                int g = 0;
+                for (int c = 0; c < 3; ++c)
+                    g += (std::abs(d[3 * x + c] - s[3 * x + c]) + 2 * (255 - e[3 * x + c])) / 3;
+                g /= 3;
+                for (int c = 0; c < 3; ++c)
+                    d[3 * x + c] = Clamp255(d[3 * x + c] - strength * g / 300);
+            }
         }
-    }
+    });
 }
 
 }  // namespace
@@ -154,8 +171,9 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
 
     Raster white;
     const Raster& scribble = ArtOrWhite(ctx.art.pencilScribble, 500, 500, white);
-    Raster K0(M, M);
-    Canvas(K0).StretchDraw({0, 0, M, M}, scribble);
+    StrokeBrush brush(M);
+    Canvas(brush.K0).StretchDraw({0, 0, M, M}, scribble);
+    brush.index();
     Raster P(M, M);
     Raster* preview = ctx.preview() ? host.previewPicture() : nullptr;
     Canvas previewCanvas(preview ? *preview : P);
@@ -175,16 +193,17 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
         if (i >= N) {
             M = M * 90 / 100;
             N = B / (M * M);
-            K0.setSize(M, M);
+            brush.K0.setSize(M, M);
+            brush.index();
             P.setSize(M, M);
             i = 0;
         }
         if (i % 500 == 0) {
-            TurnBrush(ctx, scribble, K0, P);
+            TurnBrush(ctx, scribble, brush, P);
             host.processMessages();
             if (!ctx.preview()) ReportProgress(host, M0 - M, M0 - s1, 2, 2);
         }
-        TryStroke(source, dest, K0, P, x, y, F);
+        TryStroke(source, dest, brush, P, x, y, F);
         if (++strokes % 10000 == 0) host.processMessages();
         if (preview && i % 25000 == 0) {
             preview->copyRect({1, 1, 199, 199}, dest, {1, 1, 199, 199});
@@ -226,25 +245,65 @@ void EnsureStrokeBrushCache(EffectContext& ctx) {
 
 namespace {
 
-// Lays stroke raster P centred on (x, y): inked pixels (all channels <= 240) pull the drawing
-// toward the stroke, weighted by the source grey.
-void PaintStroke(const Raster& P, Raster& dest, int x, int y, int grey) {
+// The inked pixels (all channels <= 240) of a stroke brush resampled to s x s.
+struct StrokeStamp {
+    struct Pixel {
+        int16_t x, y;
+        uint8_t ink[3];
+    };
+    int size = 0;
+    std::vector<Pixel> inked;
+};
+
+StrokeStamp MakeStamp(const Raster& brush, int s, Raster& scratch) {
+    if (scratch.width() != s) scratch = Raster(s, s);
+    ResizeBitmap(brush, scratch);
+    StrokeStamp stamp;
+    stamp.size = s;
+    for (int by = 0; by < s; ++by) {
+        const uint8_t* t = scratch.scanLine(by);
+        for (int bx = 0; bx < s; ++bx, t += 3)
+            if (t[0] <= 240 && t[1] <= 240 && t[2] <= 240)
+                stamp.inked.push_back(
+                    {static_cast<int16_t>(bx), static_cast<int16_t>(by), {t[0], t[1], t[2]}});
+    }
+    return stamp;
+}
+
+// Brushes come back again and again at the same few sizes: each (brush, size) is resampled
+// once. The cache starts over when it grows past its budget.
+class StampCache {
+  public:
+    const StrokeStamp& get(const std::vector<Raster>& brushes, const Raster* brush, int s) {
+        const int64_t key = (brush - brushes.data()) * int64_t{1} << 32 | static_cast<uint32_t>(s);
+        auto it = stamps_.find(key);
+        if (it != stamps_.end()) return it->second;
+        if (bytes_ > kBudget) stamps_.clear(), bytes_ = 0;
+        StrokeStamp stamp = MakeStamp(*brush, s, scratch_);
+        bytes_ += stamp.inked.size() * sizeof(StrokeStamp::Pixel) + 64;
+        return stamps_.emplace(key, std::move(stamp)).first->second;
+    }
+
+  private:
+    static constexpr size_t kBudget = size_t{96} << 20;
+    std::unordered_map<int64_t, StrokeStamp> stamps_;
+    size_t bytes_ = 0;
+    Raster scratch_;
+};
+
+// Lays a stamp centred on (x, y): inked pixels pull the drawing toward the stroke, weighted by
+// the source grey.
+void PaintStroke(const StrokeStamp& stamp, Raster& dest, int x, int y, int grey) {
     const int W = dest.width(), H = dest.height();
-    const int left = x - P.width() / 2, top = y - P.height() / 2;
+    const int left = x - stamp.size / 2, top = y - stamp.size / 2;
     const int shift = (grey - 127) / 4;
-    for (int by = 0; by < P.height(); ++by) {
-        const int py = top + by;
-        if (py <= 0 || py >= H - 1) continue;
-        const uint8_t* t = P.scanLine(by);
-        uint8_t* d = dest.scanLine(py);
-        for (int bx = 0; bx < P.width(); ++bx, t += 3) {
-            const int px = left + bx;
-            if (px <= 0 || px >= W - 1 || t[0] > 240 || t[1] > 240 || t[2] > 240) continue;
-            uint8_t* c = d + 3 * px;
-            for (int ch = 0; ch < 3; ++ch)
-                c[ch] =
-                    Clamp255((5 * c[ch] + (c[ch] * grey + t[ch] * (256 - grey)) / 256) / 6 + shift);
-        }
+    for (const StrokeStamp::Pixel& t : stamp.inked) {
+        const int px = left + t.x, py = top + t.y;
+        if (py <= 0 || py >= H - 1 || px <= 0 || px >= W - 1) continue;
+        uint8_t* c = dest.scanLine(py) + 3 * px;
+        for (int ch = 0; ch < 3; ++ch)
+            c[ch] =
+                Clamp255((5 * c[ch] + (c[ch] * grey + t.ink[ch] * (256 - grey)) / 256) / 6 + shift);
     }
 }
 
@@ -274,7 +333,7 @@ void DrawNewPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest,
     const std::vector<Raster>& brush = ctx.tables.strokeBrushCache;
     // No shortening when the interval rounds to 0 (a picture of a few pixels).
     const int64_t I = (area / 100) / (length + 5);
-    Raster P;
+    StampCache stamps;
 
     // Samples need a pixel with all eight neighbours.
     for (int64_t k = 0; k <= S && W >= 3 && H >= 3; ++k) {
@@ -308,11 +367,7 @@ void DrawNewPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest,
             else
                 stroke = &brush[random.Random(5) + grey * 138 / 100];
         }
-        if (stroke) {
-            if (P.width() != s) P = Raster(s, s);
-            ResizeBitmap(*stroke, P);
-            PaintStroke(P, dest, x, y, grey);
-        }
+        if (stroke) PaintStroke(stamps.get(brush, stroke, s), dest, x, y, grey);
 
         if (host.cancelRequested()) {
             ReportProgress(host, 101, 100, 1, 1);

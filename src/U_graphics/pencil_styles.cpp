@@ -12,6 +12,7 @@
 #include "effect_context.h"
 #include "filters.h"
 #include "finishing.h"
+#include "parallel_rows.h"
 #include "progress.h"
 #include "rotate.h"
 #include "tiles.h"
@@ -134,9 +135,11 @@ void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest) {
     Raster A, B;
     RotateBitmapWithProgress(ctx.host, source, A, 40);
     PencilSketchPass(ctx, A, B);
-    RotateBitmapWithProgress(ctx.host, B, A, -40);
-    B.setSize(W, H);
-    B.draw(A, -((A.width() - W) / 2), -((A.height() - H) / 2));
+    // The sketch turned back is needed only where it lands on the W x H drawing.
+    Raster D(W, H);
+    D.draw(B, 0, 0);
+    RotateCentreWithProgress(ctx.host, B, A, D, -40);
+    B = std::move(D);
     if (W >= 2)
         for (int y = 0; y <= H - 2; ++y) {
             uint8_t* row = B.scanLine(y);
@@ -171,11 +174,25 @@ bool HatchingRowDone(EffectContext& ctx, const Raster& dest, int y, int step) {
     return !host.cancelRequested();
 }
 
+// The sines and cosines of the few angles pass 1 draws: -(r + 700) / 1000 for r = 0..99, the
+// same plus 1.8, and -0.65, computed once from the very same expressions.
+struct HatchAngles {
+    static constexpr int kTurned = 100, kFixed = 200;
+    HatchAngles() {
+        for (int r = 0; r < 100; ++r) {
+            set(r, -(r + 700) / 1000.0);
+            set(kTurned + r, -(r + 700) / 1000.0 + 1.8);
+        }
+        set(kFixed, -0.65);
+    }
+    void set(int i, double angle) { sin[i] = std::sin(angle), cos[i] = std::cos(angle); }
+    double sin[201], cos[201];
+};
+
 // One random hatching stroke of pass 1 with darkness j (drawn only when j > 0 and a draw agrees).
-void RandomHatch(Lcg& random, Raster& dest, int x, int y, int f, int j, double angle) {
+void RandomHatch(Lcg& random, Raster& dest, int x, int y, int f, int j, double s, double c) {
     if (!(j > 0 && random.Random(256 - f / 2) <= 150)) return;
     const int n = random.Random(f / 35);
-    const double s = std::sin(angle), c = std::cos(angle);
     for (int h = 0; h <= n; ++h) {
         j = j >= 2 ? j - 1 : 1;
         DarkenPair(dest, x, y, s, c, h, j);
@@ -186,17 +203,18 @@ bool RandomHatchingPass(EffectContext& ctx, const Raster& C, Raster& dest) {
     Lcg& random = ctx.random;
     const int W = C.width(), H = C.height();
     const int lighten = ctx.slider(4) / 8;
+    static const HatchAngles angles;
     for (int y = 0; y < H; ++y) {
         const uint8_t* row = C.scanLine(y);
         for (int x = 0; x < W; ++x) {
             const int f = 255 - Grey(row + 3 * x);
-            double angle = -(random.Random(100) + 700) / 1000.0;
-            if (random.Random(f / 20 + 100) > 94) angle += 1.8;
+            int a = random.Random(100);
+            if (random.Random(f / 20 + 100) > 94) a += HatchAngles::kTurned;
             const int j = f / 6 - random.Random(10) - lighten;
-            RandomHatch(random, dest, x, y, f, j, angle);
-            if (random.Random(f / 20 + 100) > 98) angle = -0.65;
+            RandomHatch(random, dest, x, y, f, j, angles.sin[a], angles.cos[a]);
+            if (random.Random(f / 20 + 100) > 98) a = HatchAngles::kFixed;
             const int k = f / 6 - random.Random(10) - lighten;
-            RandomHatch(random, dest, x, y, f, k, angle);
+            RandomHatch(random, dest, x, y, f, k, angles.sin[a], angles.cos[a]);
         }
         if (!HatchingRowDone(ctx, dest, y, 1)) return false;
     }
@@ -257,14 +275,16 @@ void DrawPencilSketch5(EffectContext& ctx, const Raster& source, Raster& dest) {
     host.showDrawingInProgress(dest);
     ShadePencilTones(ctx, source, dest);
 
-    for (int y = 0; y < H; ++y) {
-        const uint8_t* c = C.scanLine(y);
-        uint8_t* d = dest.scanLine(y);
-        for (int i = 0; i < 3 * W; ++i) {
-            const int s = 255 - (255 - c[i]) * (255 - d[i]) / 256;
-            d[i] = static_cast<uint8_t>(((255 - s5) * d[i] + s * s5) / 255);
+    ParallelRows(0, H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uint8_t* c = C.scanLine(y);
+            uint8_t* d = dest.scanLine(y);
+            for (int i = 0; i < 3 * W; ++i) {
+                const int s = 255 - (255 - c[i]) * (255 - d[i]) / 256;
+                d[i] = static_cast<uint8_t>(((255 - s5) * d[i] + s * s5) / 255);
+            }
         }
-    }
+    });
     if (!EdgeHatchingPass(ctx, C, dest, 8, 14, 3)) return;
 
     if (s5 > 50) AdjustSaturation(host, dest, s5 / 2);
@@ -292,25 +312,27 @@ void ShadePencilTones(EffectContext& ctx, const Raster& source, Raster& dest) {
         if (t >= 2 && t <= 7) SharpenImage(tiles[t]);
     }
     const int half4 = ctx.slider(4) / 2, U = 2 * ctx.slider(3);
-    for (int y = 0; y < H; ++y) {
-        const uint8_t* src = source.scanLine(y);
-        uint8_t* d = dest.scanLine(y);
-        for (int x = 0; x < W; ++x, src += 3, d += 3) {
-            const int w = std::min(255, (d[2] + d[1] + 2 * d[0]) / 3);
-            int n = Grey(src) + half4 - 120;
-            const int B = src[0], G = src[1], R = src[2];
-            if (B >= R && B >= G) n -= ((B - R) + (B - G)) / 3;
-            n = std::clamp(n, 0, 255);
-            const int j = n / 24, r = n - 24 * j;
-            const uint8_t* t0 = tiles[j].scanLine(y % 205) + 3 * (x % 256);
-            const uint8_t* t1 = tiles[j + 1].scanLine(y % 205) + 3 * (x % 256);
-            for (int c = 0; c < 3; ++c) {
-                const int v = (r * t1[c]) / 24 + ((24 - r) * t0[c]) / 24;
-                const int s = (v * w + (255 - w) * d[c]) / 255;
-                d[c] = static_cast<uint8_t>(((255 - U) * d[c] + U * s) / 255);
+    ParallelRows(0, H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uint8_t* src = source.scanLine(y);
+            uint8_t* d = dest.scanLine(y);
+            for (int x = 0; x < W; ++x, src += 3, d += 3) {
+                const int w = std::min(255, (d[2] + d[1] + 2 * d[0]) / 3);
+                int n = Grey(src) + half4 - 120;
+                const int B = src[0], G = src[1], R = src[2];
+                if (B >= R && B >= G) n -= ((B - R) + (B - G)) / 3;
+                n = std::clamp(n, 0, 255);
+                const int j = n / 24, r = n - 24 * j;
+                const uint8_t* t0 = tiles[j].scanLine(y % 205) + 3 * (x % 256);
+                const uint8_t* t1 = tiles[j + 1].scanLine(y % 205) + 3 * (x % 256);
+                for (int c = 0; c < 3; ++c) {
+                    const int v = (r * t1[c]) / 24 + ((24 - r) * t0[c]) / 24;
+                    const int s = (v * w + (255 - w) * d[c]) / 255;
+                    d[c] = static_cast<uint8_t>(((255 - U) * d[c] + U * s) / 255);
+                }
             }
         }
-    }
+    });
 }
 
 }  // namespace ink

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace ink {
 
@@ -25,7 +27,9 @@ void Raster::setSize(int width, int height) {
     height_ = height;
 }
 
-void Raster::fill(Bgr colour) { fillRect({0, 0, width_, height_}, colour); }
+void Raster::fill(Bgr colour) {
+    fillRect({0, 0, width_, height_}, colour);
+}
 
 void Raster::fillRect(const Rect& r, Bgr colour) {
     const int l = std::max(r.left, 0), t = std::max(r.top, 0);
@@ -66,7 +70,8 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
     const int sLenY = dh > 0 ? sh : -sh;
     const int adw = dw > 0 ? dw : -dw, adh = dh > 0 ? dh : -dh;
 
-    const bool sameSize = adw == (sLenX < 0 ? -sLenX : sLenX) && adh == (sLenY < 0 ? -sLenY : sLenY);
+    const bool sameSize =
+        adw == (sLenX < 0 ? -sLenX : sLenX) && adh == (sLenY < 0 ? -sLenY : sLenY);
     if (sameSize && sLenX > 0 && sLenY > 0 && &src != this) {
         // Fast path: plain clipped row copies.
         for (int j = 0; j < adh; ++j) {
@@ -86,6 +91,16 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
         copy = src;
         from = &copy;
     }
+    // The columns map the same way on every row: once, as (destination, source) byte offsets.
+    std::vector<std::pair<int, int>> columns;
+    columns.reserve(static_cast<size_t>(adw));
+    for (int i = 0; i < adw; ++i) {
+        const int dx = dLeft + i;
+        if (dx < 0 || dx >= width_) continue;
+        const int sx = mapNearest(i, adw, sStartX, sLenX);
+        if (sx < 0 || sx >= from->width_) continue;
+        columns.emplace_back(3 * dx, 3 * sx);
+    }
     for (int j = 0; j < adh; ++j) {
         const int dy = dTop + j;
         if (dy < 0 || dy >= height_) continue;
@@ -93,13 +108,7 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
         if (sy < 0 || sy >= from->height_) continue;
         const uint8_t* srow = from->scanLine(sy);
         uint8_t* drow = scanLine(dy);
-        for (int i = 0; i < adw; ++i) {
-            const int dx = dLeft + i;
-            if (dx < 0 || dx >= width_) continue;
-            const int sx = mapNearest(i, adw, sStartX, sLenX);
-            if (sx < 0 || sx >= from->width_) continue;
-            std::memcpy(drow + 3 * dx, srow + 3 * sx, 3);
-        }
+        for (const auto& [d, s] : columns) std::memcpy(drow + d, srow + s, 3);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "rotate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #if defined(__SSE2__)
@@ -62,27 +64,22 @@ RotatedSize SizeFor(int w, int h, const Turn& t) {
             std::abs(Round(w * t.s)) + std::abs(Round(h * t.c)) - 2};
 }
 
-void Rotate(EffectHost& host, const Raster& sourceIn, Raster& dest, int angle, bool withProgress) {
-    const Raster aliasCopy = &sourceIn == &dest ? sourceIn : Raster();
-    const Raster& source = &sourceIn == &dest ? aliasCopy : sourceIn;
-    const int w = source.width(), h = source.height();
-    const Turn t = TurnFor(angle);
-    const RotatedSize size = SizeFor(w, h, t);
-    dest.setSize(size.width, size.height);  // a size <= 0 leaves an empty raster
-    if (dest.empty()) return;
-    const int dw = size.width, dh = size.height;
-    const int offX = (dw - w) / 2 + w / 2;
-    const int offY = (dh - h) / 2 + h / 2;
-    const int pass = angle > 0 ? 1 : 3;
+// The geometry of one rotation: destination size and the centring offsets.
+struct Rotation {
+    Rotation(const Raster& source, int angle)
+        : w(source.width()),
+          h(source.height()),
+          t(TurnFor(angle)),
+          size(SizeFor(w, h, t)),
+          offX((size.width - w) / 2 + w / 2),
+          offY((size.height - h) / 2 + h / 2) {}
 
-    for (int r = dh - 1; r >= 0; --r) {
-        if (!host.parametersWindowVisible() && r % 10 == 0) host.processMessages();
-        if (host.cancelRequested()) return;
-        if (withProgress) ReportProgress(host, dh - 1 - r, dh - 1, pass, 3);
+    // Destination pixels q = first..last of row r, stored from `at` on.
+    void row(const Raster& source, int r, int first, int last, uint8_t* at) const {
         const int a = 2 * (r - offY) + 1;
         const double sa = t.s * a, ca = t.c * a;
-        uint8_t* out = dest.scanLine(r) + 3 * (dw - 1);
-        for (int q = dw - 1; q >= 0; --q, out -= 3) {
+        uint8_t* out = at + 3 * (last - first);
+        for (int q = last; q >= first; --q, out -= 3) {
             const int e = 2 * (q - offX) + 1;
             const int g = RoundSample(t.c * e - sa);
             const int k = RoundSample(t.s * e + ca);
@@ -98,6 +95,35 @@ void Rotate(EffectHost& host, const Raster& sourceIn, Raster& dest, int angle, b
             }
         }
     }
+
+    int w, h;
+    Turn t;
+    RotatedSize size;
+    int offX, offY;
+};
+
+// The row loop with its message runs, cancel tests and progress reports; produce(r) makes row
+// r. Returns the highest row left unmade by a cancel request, -1 when all were made.
+template <typename Produce>
+int RotateRows(EffectHost& host, int dh, int pass, bool withProgress, Produce produce) {
+    for (int r = dh - 1; r >= 0; --r) {
+        if (!host.parametersWindowVisible() && r % 10 == 0) host.processMessages();
+        if (host.cancelRequested()) return r;
+        if (withProgress) ReportProgress(host, dh - 1 - r, dh - 1, pass, 3);
+        produce(r);
+    }
+    return -1;
+}
+
+void Rotate(EffectHost& host, const Raster& sourceIn, Raster& dest, int angle, bool withProgress) {
+    const Raster aliasCopy = &sourceIn == &dest ? sourceIn : Raster();
+    const Raster& source = &sourceIn == &dest ? aliasCopy : sourceIn;
+    const Rotation rot(source, angle);
+    dest.setSize(rot.size.width, rot.size.height);  // a size <= 0 leaves an empty raster
+    if (dest.empty()) return;
+    const int dw = rot.size.width;
+    RotateRows(host, rot.size.height, angle > 0 ? 1 : 3, withProgress,
+               [&](int r) { rot.row(source, r, 0, dw - 1, dest.scanLine(r)); });
 }
 
 }  // namespace
@@ -112,6 +138,32 @@ void RotateBitmap(EffectHost& host, const Raster& source, Raster& dest, int angl
 
 void RotateBitmapWithProgress(EffectHost& host, const Raster& source, Raster& dest, int angle) {
     Rotate(host, source, dest, angle, true);
+}
+
+void RotateCentreWithProgress(EffectHost& host, const Raster& source, const Raster& previous,
+                              Raster& dest, int angle) {
+    const Rotation rot(source, angle);
+    const int dw = std::max(rot.size.width, 0), dh = std::max(rot.size.height, 0);
+    if (dw == 0 || dh == 0) return;  // the turned raster is empty: nothing to draw
+    // Turned pixel (q, r) lands on dest (q - left, r - top), as dest.draw(turned, -left, -top).
+    const int left = (dw - dest.width()) / 2, top = (dh - dest.height()) / 2;
+    const int first = std::max(left, 0), last = std::min(left + dest.width(), dw) - 1;
+    const int stoppedAt = RotateRows(host, dh, angle > 0 ? 1 : 3, true, [&](int r) {
+        if (r >= top && r < top + dest.height() && first <= last)
+            rot.row(source, r, first, last, dest.scanLine(r - top) + 3 * (first - left));
+    });
+    // Rows a cancel left unmade hold what setSize left in the turned raster: the overlap of
+    // `previous`, white elsewhere.
+    for (int r = std::max(top, 0); r <= stoppedAt && r < top + dest.height(); ++r) {
+        if (first > last) break;
+        uint8_t* out = dest.scanLine(r - top) + 3 * (first - left);
+        for (int q = first; q <= last; ++q, out += 3) {
+            if (r < previous.height() && q < previous.width())
+                std::memcpy(out, previous.scanLine(r) + 3 * q, 3);
+            else
+                std::memset(out, 255, 3);
+        }
+    }
 }
 
 }  // namespace ink

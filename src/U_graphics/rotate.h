@@ -19,6 +19,13 @@ void RotateBitmap(EffectHost& host, const Raster& source, Raster& dest, int angl
 // The same, reporting every row as pass 1 of 3 (angle > 0) or pass 3 of 3.
 void RotateBitmapWithProgress(EffectHost& host, const Raster& source, Raster& dest, int angle);
 
+// dest.draw(turned, -((turned.width - dest.width) div 2), -((turned.height - dest.height) div 2))
+// for `turned` := `previous` followed by RotateBitmapWithProgress (host, source, turned, angle),
+// with the same message runs, cancel tests and reports, but turning only the pixels that land
+// on dest.
+void RotateCentreWithProgress(EffectHost& host, const Raster& source, const Raster& previous,
+                              Raster& dest, int angle);
+
 // Destination size of a rotation by angle degrees (either may be <= 0).
 struct RotatedSize {
     int width = 0, height = 0;

@@ -158,5 +158,47 @@ TEST(RotateBitmapWithProgress, ReportsPassOneForwardAndPassThreeBack) {
     EXPECT_EQ(back.events.back(), -2);   // the last step of the last pass hides the bar
 }
 
+// The centre turn must give exactly what turning the whole raster and cutting its centre gives,
+// including the rows a cancel leaves unmade (they show the previous raster or white) and the
+// same message runs and progress events.
+TEST(RotateCentreWithProgress, MatchesTurningEverythingAndCuttingTheCentre) {
+    struct Case {
+        int sourceW, sourceH, destW, destH, previousW, previousH, angle, cancelAfter;
+    };
+    const Case cases[] = {
+        {41, 30, 31, 22, 50, 47, -40, -1},  // style 0 shape: a turned sketch back to the photo
+        {41, 30, 31, 22, 50, 47, -40, 1},   // cancelled after the second message run
+        {40, 31, 30, 21, 10, 12, -45, 2},   // previous smaller than the turned raster
+        {33, 33, 40, 40, 60, 60, -30, -1},  // destination wider than the turned raster
+        {25, 20, 23, 18, 23, 18, 0, 0},     // same size as before: setSize keeps everything
+        {2, 2, 1, 1, 5, 5, 0, -1},          // turned raster empty: nothing drawn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sourceW << "x" << c.sourceH << " angle " << c.angle
+                                          << " cancel " << c.cancelAfter);
+        const Raster source = NoiseRaster(c.sourceW, c.sourceH);
+        const Raster previous = NoiseRaster(c.previousW, c.previousH, 11);
+        const Raster start = NoiseRaster(c.destW, c.destH, 23);
+
+        CountingHost wholeHost;
+        wholeHost.busyFlag = true;
+        wholeHost.cancelAfter = c.cancelAfter;
+        Raster turned = previous, expected = start;
+        RotateBitmapWithProgress(wholeHost, source, turned, c.angle);
+        expected.draw(turned, -((turned.width() - expected.width()) / 2),
+                      -((turned.height() - expected.height()) / 2));
+
+        CountingHost centreHost;
+        centreHost.busyFlag = true;
+        centreHost.cancelAfter = c.cancelAfter;
+        Raster actual = start;
+        RotateCentreWithProgress(centreHost, source, previous, actual, c.angle);
+
+        EXPECT_EQ(actual, expected);
+        EXPECT_EQ(centreHost.messageRuns, wholeHost.messageRuns);
+        EXPECT_EQ(centreHost.events, wholeHost.events);
+    }
+}
+
 }  // namespace
 }  // namespace ink
