@@ -53,6 +53,7 @@ class FinishingWindows : public ::testing::Test {
     TForm5 frames{framesHost};
 };
 
+// The bar's maximum is the drawing's width, 400.
 TEST_F(FinishingWindows, PositionBoxPutsTheCurrentValueBackUnlessDigitsInRange) {
     text.show();
     text.UserDefined();
@@ -60,7 +61,7 @@ TEST_F(FinishingWindows, PositionBoxPutsTheCurrentValueBackUnlessDigitsInRange) 
     struct Case {
         const char* typed;
         int expected;
-    } cases[] = {{"-", 120}, {"-5", 120}, {"abc", 120}, {"1x", 1}, {"250", 250}, {"9999", 250}};
+    } cases[] = {{"-", 120}, {"-5", 120}, {"abc", 120}, {"1x", 1}, {"250", 250}, {"9999", 99}};
     for (const Case& c : cases) {
         typeInto(text.Edit2, c.typed);
         EXPECT_EQ(text.ScrollBar1->value(), c.expected) << c.typed;
