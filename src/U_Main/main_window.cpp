@@ -234,7 +234,8 @@ void TForm1::CreateMenus() {
     Sketchit1 = item(Edit1, "Sketchit1", QKeySequence("F10"), [this] {
         if (Form4) Form4->showFromMainWindow();
     });
-    Ajoutdetexte1 = item(Edit1, "Ajoutdetexte1", QKeySequence("Ctrl+T"), nullptr);
+    Ajoutdetexte1 =
+        item(Edit1, "Ajoutdetexte1", QKeySequence("Ctrl+T"), [this] { Ajoutdetexte1Click(); });
     Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"), nullptr);
     Script1 = item(Edit1, "Script1", QKeySequence("F5"), nullptr);
 

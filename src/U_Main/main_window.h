@@ -134,6 +134,13 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void Swap1Click();
     void SetStatusLine(const QString& name);
 
+    // The add-text window: shown by Ctrl+T and icon 10, not while busy.
+    void Ajoutdetexte1Click();
+    // The drawing as it now is, with its text, becomes a history step.
+    void RecordDrawingStep();
+    // Paste, copy and the rotations give up their keys while the add-text window is open.
+    void SetEditingShortcuts(bool on);
+
     // Picture commands, undo and redo (main_window_files.cpp).
     void Openpicture1Click();
     void Savepicture1Click();

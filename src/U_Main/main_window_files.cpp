@@ -382,3 +382,24 @@ void TForm1::Check4Update() {
         showMessage(check.message);
     }
 }
+
+// ---- the add-text window ----
+
+void TForm1::Ajoutdetexte1Click() {
+    if (Busy || !Form9 || !TForm9::kBuilt) return;
+    Form9->show();
+    Form9->raise();
+    Form9->activateWindow();
+}
+
+void TForm1::RecordDrawingStep() {
+    history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, state_.StyleNote);
+    UpdateUndoCommands();
+}
+
+void TForm1::SetEditingShortcuts(bool on) {
+    Colleruneimagedepuislepressepapier1->setShortcut(on ? QKeySequence("Ctrl+V") : QKeySequence());
+    Copierledessindanslepressepapier1->setShortcut(on ? QKeySequence("Ctrl+C") : QKeySequence());
+    Rotateleft1->setShortcut(on ? QKeySequence("L") : QKeySequence());
+    Rotateright1->setShortcut(on ? QKeySequence("R") : QKeySequence());
+}

@@ -66,3 +66,60 @@ void MainWindowParametersHost::retouchBrushOff() {
 int MainWindowParametersHost::zoomPosition() const {
     return main_.TrackBar3->value();
 }
+
+void MainWindowParametersHost::showFrameWindowModal() {
+    if (main_.Form5) main_.Form5->ShowModal();
+}
+
+ink::EngineState& MainWindowFramesHost::engine() {
+    return main_.engine();
+}
+
+ink::EffectHost& MainWindowFramesHost::effects() {
+    return main_;
+}
+
+const ink::Raster& MainWindowFramesHost::sourcePicture() const {
+    return main_.state().source;
+}
+
+QSize MainWindowFramesHost::shownSourceSize() const {
+    return main_.Image1 ? main_.Image1->size() : QSize();
+}
+
+void MainWindowParametersHost::markTextNotShown() {
+    main_.engine().textOverlay.markNotShown();
+}
+
+void MainWindowParametersHost::showTextWindow(bool modal) {
+    if (!main_.Form9) return;
+    main_.Form9->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    main_.Form9->show();
+    main_.Form9->raise();
+}
+
+ink::EngineState& MainWindowTextHost::engine() {
+    return main_.engine();
+}
+
+ink::Raster& MainWindowTextHost::drawing() {
+    return main_.state().drawing;
+}
+
+ink::TextPlacement MainWindowTextHost::placement() const {
+    const ink::MainState& s = main_.state();
+    return {s.DrawingWidth, s.DrawingHeight, s.SourceWidth, s.SourceHeight,
+            main_.engine().params.finishing.addFrame};
+}
+
+void MainWindowTextHost::repaintDrawing() {
+    main_.repaintPanels();
+}
+
+void MainWindowTextHost::recordDrawingStep() {
+    main_.RecordDrawingStep();
+}
+
+void MainWindowTextHost::setEditingShortcuts(bool on) {
+    main_.SetEditingShortcuts(on);
+}

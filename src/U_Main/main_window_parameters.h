@@ -4,6 +4,8 @@
 #include <string>
 
 #include "U_controls/parameters_window.h"
+#include "U_controls2/frames_window.h"
+#include "U_text/text_window.h"
 
 class TForm1;
 
@@ -22,10 +24,10 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void nextWindowStyle() override {}
     bool batchWindowVisible() const override;
     void loadTextureTables() override;
-    // The text, frame, script and retouch-brush windows join with their own issues.
-    void markTextNotShown() override {}
-    void showFrameWindowModal() override {}
-    void showTextWindow(bool) override {}
+    // The script and retouch-brush windows join with their own issues.
+    void markTextNotShown() override;
+    void showFrameWindowModal() override;
+    void showTextWindow(bool modal) override;
     void dockScriptWindow(int, int) override {}
     void closeScriptWindow() override {}
     void showScriptWindow() override {}
@@ -41,4 +43,34 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
   private:
     TForm1& main_;
     std::string brushDirectory_;
+};
+
+// The main window as the frames window sees it.
+class MainWindowFramesHost : public FramesWindowHost {
+  public:
+    explicit MainWindowFramesHost(TForm1& main) : main_(main) {}
+
+    ink::EngineState& engine() override;
+    ink::EffectHost& effects() override;
+    const ink::Raster& sourcePicture() const override;
+    QSize shownSourceSize() const override;
+
+  private:
+    TForm1& main_;
+};
+
+// The main window as the add-text window sees it.
+class MainWindowTextHost : public TextWindowHost {
+  public:
+    explicit MainWindowTextHost(TForm1& main) : main_(main) {}
+
+    ink::EngineState& engine() override;
+    ink::Raster& drawing() override;
+    ink::TextPlacement placement() const override;
+    void repaintDrawing() override;
+    void recordDrawingStep() override;
+    void setEditingShortcuts(bool on) override;
+
+  private:
+    TForm1& main_;
 };

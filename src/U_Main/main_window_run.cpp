@@ -203,6 +203,7 @@ void TForm1::LoadImageFile(const QString& fileName) {
     std::optional<ink::Raster> picture = ink::LoadPictureByExtension(fileName.toStdString());
     if (!picture) return;
     state_.setSourcePicture(std::move(*picture));
+    engine_.textOverlay.markNotShown();  // the backup belongs to the old drawing
     if (Form4) Form4->recentrePreview();
     setZoom(100);
     processMessages();

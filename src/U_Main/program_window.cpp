@@ -113,7 +113,8 @@ int RunWindowedProgram(int argc, char** argv) {
     splash->setPercentage("20 %");
     Form1->Form11 = CreateForm<TForm11>("Form11");
     splash->setPercentage("30 %");
-    Form1->Form9 = CreateForm<TForm9>("Form9");
+    static MainWindowTextHost textHost(*Form1);
+    Form1->Form9 = CreateForm<TForm9>("Form9", textHost);
     splash->setPercentage("40 %");
     Form1->Form8 = CreateForm<TForm8>("Form8");
     splash->setPercentage("50 %");
@@ -124,7 +125,8 @@ int RunWindowedProgram(int argc, char** argv) {
     static MainWindowParametersHost parametersHost(*Form1);
     Form1->Form4 = CreateForm<TForm4>("Form4", parametersHost);
     splash->setPercentage("80 %");
-    Form1->Form5 = CreateForm<TForm5>("Form5");
+    static MainWindowFramesHost framesHost(*Form1);
+    Form1->Form5 = CreateForm<TForm5>("Form5", framesHost);
     splash->setPercentage("90 %");
     Form1->Form6 = CreateForm<TForm6>("Form6");
     splash->setPercentage("100 %");

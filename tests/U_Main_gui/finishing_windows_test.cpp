@@ -1,0 +1,182 @@
+// The frames window and the add-text window over a real main window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+
+#include "U_Main/main_window.h"
+#include "U_Main/main_window_parameters.h"
+#include "U_controls2/frame_preview.h"
+
+namespace {
+
+using ink::Raster;
+
+Raster Picture(int w, int h) {
+    Raster r(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            r.setPixel(x, y, {uint8_t(x * 3), uint8_t(y * 5), uint8_t((x + y) * 2)});
+    return r;
+}
+
+class FinishingWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        win.resize(1000, 700);
+        win.show();
+        QTest::qWait(10);
+        ink::MainState& s = win.state();
+        s.source = Picture(400, 300);
+        s.drawing = Picture(400, 300);
+        s.SourceWidth = s.DrawingWidth = 400;
+        s.SourceHeight = s.DrawingHeight = 300;
+        win.Form9 = &text;
+        win.engine().text.text = "Signed";
+    }
+    void TearDown() override { win.Form9 = nullptr; }
+    void typeInto(QLineEdit* box, const QString& keys) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+
+    TForm1 win;
+    MainWindowTextHost textHost{win};
+    TForm9 text{textHost};
+    MainWindowFramesHost framesHost{win};
+    TForm5 frames{framesHost};
+};
+
+// The bar's maximum is the drawing's width, 400.
+TEST_F(FinishingWindows, PositionBoxPutsTheCurrentValueBackUnlessDigitsInRange) {
+    text.show();
+    text.UserDefined();
+    text.ScrollBar1->setValue(120);
+    struct Case {
+        const char* typed;
+        int expected;
+    } cases[] = {{"-", 120}, {"-5", 120}, {"abc", 120}, {"1x", 1}, {"250", 250}, {"9999", 99}};
+    for (const Case& c : cases) {
+        typeInto(text.Edit2, c.typed);
+        EXPECT_EQ(text.ScrollBar1->value(), c.expected) << c.typed;
+        EXPECT_EQ(text.Edit2->text(), QString::number(c.expected)) << c.typed;
+    }
+    EXPECT_EQ(text.ComboBox1->currentIndex(), ink::kUserDefinedPosition);
+}
+
+TEST_F(FinishingWindows, CancelAfterMovingTheTextLeavesTheDrawingAsBefore) {
+    const Raster before = win.state().drawing;
+    text.show();
+    EXPECT_NE(win.state().drawing, before);  // drawn live
+    text.UserDefined();
+    for (int x : {10, 200, -5, 390}) {
+        text.ScrollBar1->setValue(x);
+        text.ScrollBar2->setValue(x / 2);
+    }
+    typeInto(text.Edit1, "Another text");
+    QTest::mouseClick(text.Button3, Qt::LeftButton);
+    EXPECT_FALSE(text.isVisible());
+    EXPECT_EQ(win.state().drawing, before);
+}
+
+TEST_F(FinishingWindows, OkKeepsTheTextAndRecordsOneHistoryStep) {
+    const Raster before = win.state().drawing;
+    const int steps = win.history().drawingStateCount();
+    text.show();
+    EXPECT_TRUE(win.Colleruneimagedepuislepressepapier1->shortcut().isEmpty());
+    EXPECT_TRUE(win.Rotateleft1->shortcut().isEmpty());
+    const Raster shown = win.state().drawing;
+    QTest::mouseClick(text.Button1, Qt::LeftButton);
+    EXPECT_FALSE(text.isVisible());
+    EXPECT_EQ(win.state().drawing, shown);
+    EXPECT_NE(win.state().drawing, before);
+    EXPECT_EQ(win.history().drawingStateCount(), steps + 1);
+    EXPECT_EQ(win.Colleruneimagedepuislepressepapier1->shortcut(), QKeySequence("Ctrl+V"));
+    EXPECT_EQ(win.Copierledessindanslepressepapier1->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(win.Rotateleft1->shortcut(), QKeySequence("L"));
+    EXPECT_EQ(win.Rotateright1->shortcut(), QKeySequence("R"));
+}
+
+TEST_F(FinishingWindows, FrameStyleShowsOnlyItsControls) {
+    struct Case {
+        int style;
+        bool line, realistic, coloured, spacing;
+    } cases[] = {{0, false, false, false, false}, {1, true, false, false, false},
+                 {2, false, true, false, false},  {3, false, false, true, false},
+                 {4, false, false, false, true},  {5, false, false, false, false}};
+    frames.show();
+    for (const Case& c : cases) {
+        frames.ComboBox1->setCurrentIndex(c.style);
+        frames.ComboBox1Change();
+        EXPECT_EQ(win.engine().frame.style, c.style);
+        EXPECT_EQ(frames.Shape2->isVisible(), c.line) << c.style;
+        EXPECT_EQ(frames.Image2->isVisible(), c.line) << c.style;
+        EXPECT_EQ(frames.UpDown2->isVisible(), c.realistic) << c.style;
+        EXPECT_EQ(frames.UpDown3->isVisible(), c.coloured) << c.style;
+        EXPECT_EQ(frames.TrackBar1->isVisible(), c.coloured) << c.style;
+        EXPECT_EQ(frames.Edit2->isVisible(), c.spacing) << c.style;
+        EXPECT_TRUE(frames.Shape1->isVisible());
+        EXPECT_TRUE(frames.Edit1->isVisible());
+        EXPECT_EQ(frames.pendingPreviewInterval(), 200);
+    }
+    frames.close();
+    EXPECT_EQ(frames.pendingPreviewInterval(), 0);
+}
+
+TEST_F(FinishingWindows, FramePreviewFollowsTheStyleAndMargin) {
+    ink::FrameSettings& f = win.engine().frame;
+    f.style = 0;
+    f.margin = 100;
+    f.FrameFillColor = ink::RgbColour(200, 0, 0);
+    frames.show();
+    frames.Timer1Timer();
+    const Raster& p = frames.previewPicture();
+    ASSERT_EQ(p.width(), ink::kFramePreviewSize);
+    const ink::Bgr grey{128, 128, 128}, fill{0, 0, 200};
+    EXPECT_EQ(p.pixel(0, 0), grey);
+    EXPECT_EQ(p.pixel(120, 20), fill);  // top band
+    EXPECT_EQ(p.pixel(20, 120), fill);  // left band
+    EXPECT_EQ(p.pixel(60, 60), win.state().source.pixel(10, 10));
+
+    // Style 5 paints its border only below a margin of 350; at 350 it is the plain bands on
+    // black.
+    f.style = 5;
+    f.margin = 350;
+    frames.Timer1Timer();
+    EXPECT_EQ(frames.previewPicture().pixel(0, 0), (ink::Bgr{0, 0, 0}));
+    EXPECT_EQ(frames.previewPicture().pixel(150, 100), fill);
+}
+
+TEST_F(FinishingWindows, MarginBoxValidatesAndItsArrowsArmThePreview) {
+    ink::FrameSettings& f = win.engine().frame;
+    f.style = 0;
+    f.margin = 150;
+    frames.show();
+    typeInto(frames.Edit1, "-");
+    EXPECT_EQ(frames.Edit1->text(), "150");
+    typeInto(frames.Edit1, "80");
+    EXPECT_EQ(f.margin, 80);
+    EXPECT_EQ(frames.pendingPreviewInterval(), 500);
+    frames.UpDown1->step(1);
+    EXPECT_EQ(f.margin, 81);
+    EXPECT_EQ(frames.Edit1->text(), "81");
+    EXPECT_EQ(frames.pendingPreviewInterval(), 300);
+    QTest::keyClick(frames.Edit1, Qt::Key_Return);
+    EXPECT_FALSE(frames.isVisible());
+}
+
+TEST_F(FinishingWindows, FrameNumberReleaseRenamesItsListItem) {
+    frames.show();
+    frames.UpDown2->step(3);
+    frames.UpDown2->onRelease();
+    EXPECT_EQ(win.engine().frame.realisticNumber, 4);
+    EXPECT_TRUE(frames.ComboBox1->itemText(2).endsWith(" 4"));
+}
+
+}  // namespace
