@@ -10,10 +10,10 @@
 #include "U_graphics/halftone.h"
 #include "U_graphics/ink_styles.h"
 #include "U_graphics/mosaic.h"
+#include "U_graphics/pencil_styles.h"
 #include "U_graphics/photo_styles.h"
 #include "U_graphics/polygons.h"
 #include "U_graphics/random_strokes.h"
-#include "U_graphics/pencil_styles.h"
 #include "U_graphics/region_painting.h"
 #include "U_graphics/smoothing_painting.h"
 #include "preview_picture.h"
@@ -212,22 +212,22 @@ constexpr std::array<PreviewRun, kStyleCount> kPreviewRuns = {{
     {&PreviewPainting4, true},         // 7
     {&PreviewWatercolour, true},       // 8
     {&PreviewImpasto, true},           // 9
-    {&PreviewSquares, true},          // 10
-    {&PreviewCircles, true},          // 11
-    {&PreviewVivify, true},           // 12
-    {&PreviewMerge, true},            // 13
+    {&PreviewSquares, true},           // 10
+    {&PreviewCircles, true},           // 11
+    {&PreviewVivify, true},            // 12
+    {&PreviewMerge, true},             // 13
     {&PreviewNoEffect, false},         // 14 (its texture step is part of the run)
-    {&PreviewRandomStrokes, true},    // 15
+    {&PreviewRandomStrokes, true},     // 15
     {&PreviewPencilStrokes, true},     // 16
     {&PreviewCartoon, true},           // 17
     {&PreviewColourInk, true},         // 18
-    {&PreviewVintage, true},          // 19
+    {&PreviewVintage, true},           // 19
     {&PreviewExpressive, true},        // 20
     {&PreviewPenAndInk2, true},        // 21
-    {&PreviewPolygons, true},         // 22
+    {&PreviewPolygons, true},          // 22
     {&PreviewNewPencilSketch, false},  // 23
     {&PreviewPencilSketch5, false},    // 24
-    {&PreviewTriangles, true},        // 25
+    {&PreviewTriangles, true},         // 25
     {&PreviewHalftone, true},          // 26
 }};
 

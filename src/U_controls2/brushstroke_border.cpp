@@ -64,7 +64,9 @@ void BlendStrip(Raster& picture, const Raster& b, const Rect& r, BorderSide side
 
 }  // namespace
 
-StrokePainter BorderStrokePainter() { return &PaintRandomStrokes; }
+StrokePainter BorderStrokePainter() {
+    return &PaintRandomStrokes;
+}
 
 int BorderStripDepth(int margin) {
     return std::max(10, 2 * (margin / 2));

@@ -71,8 +71,9 @@ TEST_P(EveryStyle, RunsOnTinyAndThinPictures) {
         Raster picture(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                picture.setPixel(x, y, {static_cast<uint8_t>(x * 37 + y), static_cast<uint8_t>(y * 11),
-                                        static_cast<uint8_t>((x ^ y) * 5)});
+                picture.setPixel(x, y,
+                                 {static_cast<uint8_t>(x * 37 + y), static_cast<uint8_t>(y * 11),
+                                  static_cast<uint8_t>((x ^ y) * 5)});
         QuietConversionHost host;
         const Raster out = Convert(style, picture, host, 1);
         EXPECT_EQ(out.width(), w) << "style " << style;
