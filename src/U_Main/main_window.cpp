@@ -354,26 +354,8 @@ void TForm1::EnableWindowCommands() {
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         icon[n]->setEnabled(enabled);
     };
-    const QAction* commandOf[18] = {nullptr,
-                                    Openpicture1,
-                                    Savepicture1,
-                                    Copierledessindanslepressepapier1,
-                                    Colleruneimagedepuislepressepapier1,
-                                    Annuler1,
-                                    Rtablir1,
-                                    nullptr,
-                                    ModifySourceImage1,
-                                    Sketchit1,
-                                    Ajoutdetexte1,
-                                    Imprimer1,
-                                    About2,
-                                    Aideenligne1,
-                                    Unpetitcaf1,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr};
     for (int n = 1; n <= 17; ++n) {
-        const bool on = !commandOf[n] || commandOf[n]->isEnabled();
+        const bool on = !IconCommand(n) || IconCommand(n)->isEnabled();
         QString name = QString("icon%1").arg(n);
         if ((n == 5 || n == 6) && !on) name += "off";
         setIcon(n, name, on);
@@ -475,4 +457,26 @@ void TForm1::SetStatusLine(const QString& name) {
 void TForm1::RecordPictures() {
     history_.SaveToHistory(ink::HistoryKind::Source, state_.source, state_.ImageName);
     history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, state_.StyleNote);
+}
+
+QAction* TForm1::IconCommand(int n) const {
+    QAction* const commands[18] = {nullptr,
+                                   Openpicture1,
+                                   Savepicture1,
+                                   Copierledessindanslepressepapier1,
+                                   Colleruneimagedepuislepressepapier1,
+                                   Annuler1,
+                                   Rtablir1,
+                                   nullptr,
+                                   ModifySourceImage1,
+                                   Sketchit1,
+                                   Ajoutdetexte1,
+                                   Imprimer1,
+                                   About2,
+                                   Aideenligne1,
+                                   Unpetitcaf1,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr};
+    return n >= 1 && n <= 17 ? commands[n] : nullptr;
 }

@@ -118,6 +118,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void writezoomvalue();
     void WheelTurned(int delta);
     void IconPressed(int n, Qt::MouseButton button);
+    // The menu command behind icon n (1..17), or nullptr for the icons with their own action.
+    QAction* IconCommand(int n) const;
     void IconReleased(int n, Qt::MouseButton button);
     void ContinuousZoomTick();
     void FitZoom();

@@ -122,24 +122,6 @@ void TForm1::HideZoomBox() {
 
 void TForm1::IconPressed(int n, Qt::MouseButton button) {
     if (Busy) return;
-    QAction* commands[18] = {nullptr,
-                             Openpicture1,
-                             Savepicture1,
-                             Copierledessindanslepressepapier1,
-                             Colleruneimagedepuislepressepapier1,
-                             Annuler1,
-                             Rtablir1,
-                             nullptr,
-                             ModifySourceImage1,
-                             Sketchit1,
-                             Ajoutdetexte1,
-                             Imprimer1,
-                             About2,
-                             Aideenligne1,
-                             Unpetitcaf1,
-                             nullptr,
-                             nullptr,
-                             nullptr};
     switch (n) {
         case 7:
             CropStart();
@@ -165,8 +147,8 @@ void TForm1::IconPressed(int n, Qt::MouseButton button) {
             }
             return;
         default:
-            if (n >= 1 && n <= 14 && commands[n] && commands[n]->isEnabled())
-                commands[n]->trigger();
+            if (n >= 1 && n <= 14 && IconCommand(n) && IconCommand(n)->isEnabled())
+                IconCommand(n)->trigger();
     }
 }
 
