@@ -35,6 +35,12 @@ QRect MainWindowParametersHost::mainWindowGeometry() const {
     return main_.geometry();
 }
 
+bool MainWindowParametersHost::charcoalWindowStyle() const {
+    return main_.WindowStyle == ink::WindowStyle::Charcoal;
+}
+
+void MainWindowParametersHost::nextWindowStyle() { main_.CycleWindowStyle(); }
+
 bool MainWindowParametersHost::batchWindowVisible() const {
     return main_.batchWindowVisible();
 }

@@ -20,8 +20,8 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void armRenderTimer(int milliseconds) override;
     void focusMainWindow() override;
     QRect mainWindowGeometry() const override;
-    bool charcoalWindowStyle() const override { return true; }  // the only style so far
-    void nextWindowStyle() override {}
+    bool charcoalWindowStyle() const override;
+    void nextWindowStyle() override;
     bool batchWindowVisible() const override;
     void loadTextureTables() override;
     // The script and retouch-brush windows join with their own issues.
