@@ -23,7 +23,7 @@ enum class Kind { Wood, Gilt, Lacquer, Metal, Paint, Mat };
 struct Material {
     Kind kind;
     float r, g, b;     // base colour 0..255
-    float spec;        // specular strength
+    float specular;    // specular strength
     float shine;       // specular exponent
     float r2, g2, b2;  // second colour: grain/wear/bole
 };
@@ -211,7 +211,7 @@ ink::Raster RenderFrame(const FrameDesign& fd) {
             const float occl = Clamp01(1.f + 0.08f * (hgt.at(x, y) - blur.at(x, y)));
             const float tn = tone.at(x, y);
             float cr = m.r, cg = m.g, cb = m.b;
-            float spec = m.spec;
+            float specular = m.specular;
             if (m.kind == Kind::Wood) {
                 const float k = Clamp01(0.5f + 0.5f * tn);
                 cr = Mix(m.r2, m.r, k), cg = Mix(m.g2, m.g, k), cb = Mix(m.b2, m.b, k);
@@ -225,13 +225,13 @@ ink::Raster RenderFrame(const FrameDesign& fd) {
                 cr = Mix(m.r, m.r2, wear), cg = Mix(m.g, m.g2, wear), cb = Mix(m.b, m.b2, wear);
                 const float k = 1.f + 0.08f * tn;
                 cr *= k, cg *= k, cb *= k;
-                if (m.kind == Kind::Gilt) spec *= 1.f - 0.6f * wear;
+                if (m.kind == Kind::Gilt) specular *= 1.f - 0.6f * wear;
             } else {
                 const float k = 1.f + 0.1f * tn;
                 cr *= k, cg *= k, cb *= k;
             }
             const float light = (0.32f + 0.85f * diff) * (0.55f + 0.45f * occl);
-            const float s = spec * std::pow(nh, m.shine) * occl;
+            const float s = specular * std::pow(nh, m.shine) * occl;
             // Gilt and metal reflect in their own colour; lacquer and paint reflect white.
             const bool tinted = m.kind == Kind::Gilt || m.kind == Kind::Metal;
             const float sr = tinted ? s * cr : s * 255.f, sg = tinted ? s * cg : s * 255.f,
