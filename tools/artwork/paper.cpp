@@ -88,10 +88,6 @@ void PutTexture(ink::Raster& sheet, int index, const Field& height, float streng
     ShiftMean(sheet, {ox, oy, ox + kT, oy + kT}, 128.0);
 }
 
-Field Tiled(float cells, int oct, float gain, uint32_t seed) {
-    return NoiseField(kT, kT, cells, oct, gain, seed, true);
-}
-
 ink::Raster PaperTextures() {
     ink::Raster sheet(5 * kT, 2 * kT);
     Field grain = PaperGrain(kT, kT, 901, true);
