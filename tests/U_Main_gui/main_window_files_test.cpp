@@ -12,18 +12,11 @@
 #include "U_Main/main_window.h"
 #include "U_Main/picture_files.h"
 #include "U_languages/texts.h"
+#include "gui_test_pictures.h"
 
 namespace {
 
 using ink::Raster;
-
-Raster Picture(int w, int h, int seed = 0) {
-    Raster r(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            r.setPixel(x, y, {uint8_t(x * 7 + seed), uint8_t(y * 5), uint8_t((x + y) * 3)});
-    return r;
-}
 
 class MainWindowFiles : public ::testing::Test {
   protected:

@@ -16,18 +16,11 @@
 #include "U_controls/style_catalogue.h"
 #include "U_graphics/progress.h"
 #include "U_languages/texts.h"
+#include "gui_test_pictures.h"
 
 namespace {
 
 using ink::Raster;
-
-Raster Picture(int w, int h) {
-    Raster r(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            r.setPixel(x, y, {uint8_t(x * 7), uint8_t(y * 5), uint8_t((x + y) * 3)});
-    return r;
-}
 
 class MainWindow : public ::testing::Test {
   protected:
