@@ -12,29 +12,10 @@
 #include "U_graphics/photo_styles.h"
 #include "U_graphics/polygons.h"
 #include "U_graphics/random_strokes.h"
+#include "bench_pictures.h"
 
 namespace ink {
 namespace {
-
-Raster PhotoLike(int w, int h) {
-    Raster r(w, h);
-    Lcg random(1969);
-    for (int y = 0; y < h; ++y) {
-        uint8_t* p = r.scanLine(y);
-        for (int x = 0; x < w; ++x, p += 3) {
-            const double u = static_cast<double>(x) / w, v = static_cast<double>(y) / h;
-            const int grain = random.Random(25) - 12;
-            const double dx = u - 0.6, dy = v - 0.4;
-            const bool disc = dx * dx + dy * dy < 0.04;
-            p[0] = Clamp255(static_cast<int>(90 + 60 * std::sin(9.0 * u * v + 1.0)) + grain);
-            p[1] = Clamp255(
-                disc ? 60 : static_cast<int>(110 + 80 * std::cos(4.0 * v - 3.0 * u)) + grain);
-            p[2] = Clamp255(
-                disc ? 230 : static_cast<int>(120 + 90 * std::sin(6.0 * u + 2.0 * v)) + grain);
-        }
-    }
-    return r;
-}
 
 // 0: the preview (200 x 200, parameters window shown); 1: 1152 x 864; 12: 4000 x 3000.
 const Raster& Picture(int size) {
@@ -42,9 +23,9 @@ const Raster& Picture(int size) {
     auto it = cache.find(size);
     if (it == cache.end())
         it = cache
-                 .emplace(size, size == 0   ? PhotoLike(200, 200)
-                                : size == 1 ? PhotoLike(1152, 864)
-                                            : PhotoLike(4000, 3000))
+                 .emplace(size, size == 0   ? SyntheticPhoto(200, 200)
+                                : size == 1 ? SyntheticPhoto(1152, 864)
+                                            : SyntheticPhoto(4000, 3000))
                  .first;
     return it->second;
 }
