@@ -127,6 +127,10 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void CropPress(TPictureImage* image, QPoint at);
     void CropMove(TPictureImage* image, QPoint at);
     void CropRelease(TPictureImage* image, QPoint at);
+    // Dragging the add-text window's text on the drawing; `at` is in the drawing control.
+    bool OverText(QPoint at);
+    void TextDragPress();
+    void TextDragMove(QPoint at);
     void PanPress(TPictureImage* image, QPoint globalPos);
     void PanMove(QPoint globalPos);
     void PanRelease(TPictureImage* image);
@@ -289,6 +293,11 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void RefreshPictures();
     void SizePictures();
     void MovePictures(int dx, int dy);
+    // Scrolls both pictures by 4 pixels when the pointer nears a panel edge the picture reaches
+    // beyond.
+    void ScrollNearPanelEdge(TPictureImage* image, QPoint at);
+    QPoint PicturePoint(QPoint at) const;
+    void ShowHoverCursor(QPoint at);
     void MoveHighlight(int x);
     void HideZoomBox();
     void StopContinuousZoom(bool resetStep);

@@ -340,8 +340,11 @@ bool TForm1::ImageEvent(TPictureImage* image, QEvent* event) {
             if (m->button() == Qt::RightButton) {
                 PopupMenu(image, m->globalPosition().toPoint());
             } else if (m->button() == Qt::LeftButton) {
+                const QPoint at = m->position().toPoint();
                 if (CropMode)
-                    CropPress(image, m->position().toPoint());
+                    CropPress(image, at);
+                else if (image == Image2 && OverText(at) && !RetouchBrushMode)
+                    TextDragPress();
                 else if (!(image == Image2 && RetouchBrushMode))
                     PanPress(image, m->globalPosition().toPoint());
             }
@@ -351,10 +354,15 @@ bool TForm1::ImageEvent(TPictureImage* image, QEvent* event) {
             if (FrameRendering) return true;
             HideZoomBox();
             auto* m = static_cast<QMouseEvent*>(event);
+            const QPoint at = m->position().toPoint();
             if (Selecting)
-                CropMove(image, m->position().toPoint());
+                CropMove(image, at);
+            else if (TextDragging)
+                TextDragMove(at);
             else if (Panning)
                 PanMove(m->globalPosition().toPoint());
+            else if (image == Image2 && !CropMode && !RetouchBrushMode)
+                ShowHoverCursor(at);
             return true;
         }
         case QEvent::MouseButtonRelease: {
@@ -362,6 +370,8 @@ bool TForm1::ImageEvent(TPictureImage* image, QEvent* event) {
             if (m->button() != Qt::LeftButton) return true;
             if (Selecting)
                 CropRelease(image, m->position().toPoint());
+            else if (TextDragging)
+                TextDragging = false;
             else if (Panning)
                 PanRelease(image);
             return true;

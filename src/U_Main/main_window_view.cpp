@@ -14,6 +14,7 @@
 #include "U_graphics/filters.h"
 #include "U_graphics/resample.h"
 #include "U_languages/texts.h"
+#include "U_text/text_window.h"
 #include "fullscreen_window.h"
 #include "main_window.h"
 #include "panel_widgets.h"
@@ -190,6 +191,26 @@ void TForm1::MovePictures(int dx, int dy) {
     ScrollBox2->update();
 }
 
+bool TForm1::OverText(QPoint at) {
+    return Form9 && Form9->TextBoxContains(PicturePoint(at));
+}
+
+void TForm1::TextDragPress() {
+    TextDragging = true;
+    Form9->UserDefined();
+}
+
+void TForm1::TextDragMove(QPoint at) {
+    ScrollNearPanelEdge(Image2, at);
+    Form9->CentreTextOn(PicturePoint(at));
+}
+
+// The four-way cursor tells that a press grabs the text rather than the picture.
+void TForm1::ShowHoverCursor(QPoint at) {
+    const Qt::CursorShape shape = OverText(at) ? Qt::SizeAllCursor : Qt::OpenHandCursor;
+    if (Image2->cursor().shape() != shape) Image2->setCursor(shape);
+}
+
 void TForm1::PanPress(TPictureImage*, QPoint globalPos) {
     Panning = true;
     PanVelocityX = PanVelocityY = 0;
@@ -233,15 +254,14 @@ void TForm1::CropStart() {
 }
 
 void TForm1::CropPress(TPictureImage* image, QPoint at) {
-    const int z = zoom();
-    SelStartX = at.x() * 100 / z;
-    SelStartY = at.y() * 100 / z;
+    const QPoint p = PicturePoint(at);
+    SelStartX = p.x();
+    SelStartY = p.y();
     Selecting = true;
     image->setSelection(QRect(SelStartX, SelStartY, 1, 1));
 }
 
-void TForm1::CropMove(TPictureImage* image, QPoint at) {
-    // Scroll when the pointer nears a panel edge that the picture reaches beyond.
+void TForm1::ScrollNearPanelEdge(TPictureImage* image, QPoint at) {
     auto* box = static_cast<QWidget*>(image->parent());
     const QPoint inBox = image->mapTo(box, at);
     int dx = 0, dy = 0;
@@ -250,11 +270,19 @@ void TForm1::CropMove(TPictureImage* image, QPoint at) {
     if (inBox.y() < 10 && image->y() < 0) dy = 4;
     if (inBox.y() > box->height() - 10 && image->geometry().bottom() >= box->height()) dy = -4;
     if (dx || dy) MovePictures(dx, dy);
+}
 
-    const ink::Raster& r = pictureOf(image);
+QPoint TForm1::PicturePoint(QPoint at) const {
     const int z = zoom();
-    const int x = std::clamp(at.x() * 100 / z, 0, r.width() - 1);
-    const int y = std::clamp(at.y() * 100 / z, 0, r.height() - 1);
+    return {at.x() * 100 / z, at.y() * 100 / z};
+}
+
+void TForm1::CropMove(TPictureImage* image, QPoint at) {
+    ScrollNearPanelEdge(image, at);
+    const ink::Raster& r = pictureOf(image);
+    const QPoint p = PicturePoint(at);
+    const int x = std::clamp(p.x(), 0, r.width() - 1);
+    const int y = std::clamp(p.y(), 0, r.height() - 1);
     const int sx = std::clamp(SelStartX, 0, r.width() - 1),
               sy = std::clamp(SelStartY, 0, r.height() - 1);
     image->setSelection(
@@ -262,10 +290,10 @@ void TForm1::CropMove(TPictureImage* image, QPoint at) {
 }
 
 void TForm1::CropRelease(TPictureImage* image, QPoint at) {
-    const int z = zoom();
     ink::Raster& picture = pictureOf(image);
-    const ink::CropRect r = ink::CropSelection(SelStartX, SelStartY, at.x() * 100 / z,
-                                               at.y() * 100 / z, picture.width(), picture.height());
+    const QPoint p = PicturePoint(at);
+    const ink::CropRect r =
+        ink::CropSelection(SelStartX, SelStartY, p.x(), p.y(), picture.width(), picture.height());
     CropMode = false;
     Selecting = false;
     Image1->setCursor(Qt::OpenHandCursor);

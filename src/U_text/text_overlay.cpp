@@ -120,6 +120,18 @@ void TextOverlay::FormClose(Raster& drawing) {
     shown_ = false;
 }
 
+bool TextOverlay::TextBoxContains(const TextSettings& s, int px, int py) const {
+    const TextExtent e = MeasureText(s.font, s.text);
+    return px >= x.position && px < x.position + e.width && py >= y.position &&
+           py < y.position + e.height;
+}
+
+void TextOverlay::CentreOn(const TextSettings& s, int px, int py) {
+    const TextExtent e = MeasureText(s.font, s.text);
+    x.setPosition(px - e.width / 2);
+    y.setPosition(py - e.height / 2);
+}
+
 void WriteConversionText(TextOverlay& overlay, const TextSettings& s, Raster& drawing,
                          const TextPlacement& p) {
     overlay.FormActivate(s, drawing, p);

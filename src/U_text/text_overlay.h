@@ -41,6 +41,11 @@ class TextOverlay {
     void FormClose(Raster& drawing);
     // A new picture or a preview: the text on the drawing is no longer the window's to erase.
     void markNotShown() { shown_ = false; }
+    // True when the drawing's point lies in the text's box: the scroll positions and the text's
+    // measured width and height.
+    bool TextBoxContains(const TextSettings& s, int px, int py) const;
+    // Scroll positions that centre the text on the drawing's point, clamped to their ranges.
+    void CentreOn(const TextSettings& s, int px, int py);
 
     bool shown() const { return shown_; }
     bool ready() const { return ready_; }

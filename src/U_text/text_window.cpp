@@ -185,6 +185,20 @@ void TForm9::UserDefined() {
     ComboBox1->setCurrentIndex(ink::kUserDefinedPosition);
 }
 
+bool TForm9::TextBoxContains(QPoint drawingPoint) {
+    return isVisible() && overlay().shown() &&
+           overlay().TextBoxContains(settings(), drawingPoint.x(), drawingPoint.y());
+}
+
+void TForm9::CentreTextOn(QPoint drawingPoint) {
+    ink::TextSettings& s = settings();
+    ink::TextOverlay& o = overlay();
+    o.CentreOn(s, drawingPoint.x(), drawingPoint.y());
+    s.x = o.x.position;
+    s.y = o.y.position;
+    Edit1Change();  // redraws there and shows the positions
+}
+
 void TForm9::ScrollBarChange(QScrollBar* bar) {
     if (syncing_) return;
     ink::TextSettings& s = settings();

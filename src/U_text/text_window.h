@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -53,6 +54,11 @@ class TForm9 : public QWidget {
     void Button1Click();  // OK
     // Switches the placement to "User defined position".
     void UserDefined();
+    // True while the text is shown and the drawing's point lies in its box.
+    bool TextBoxContains(QPoint drawingPoint);
+    // Dragging the text on the drawing: the positions follow so that the text is centred on the
+    // drawing's point, and the text is redrawn there.
+    void CentreTextOn(QPoint drawingPoint);
     void applyTexts();
 
     QLineEdit* Edit1 = nullptr;

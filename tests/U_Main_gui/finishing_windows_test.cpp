@@ -11,7 +11,9 @@
 
 #include "U_Main/main_window.h"
 #include "U_Main/main_window_parameters.h"
+#include "U_Main/panel_widgets.h"
 #include "U_controls2/frame_preview.h"
+#include "U_text/text_rendering.h"
 
 namespace {
 
@@ -101,6 +103,116 @@ TEST_F(FinishingWindows, OkKeepsTheTextAndRecordsOneHistoryStep) {
     EXPECT_EQ(win.Copierledessindanslepressepapier1->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(win.Rotateleft1->shortcut(), QKeySequence("L"));
     EXPECT_EQ(win.Rotateright1->shortcut(), QKeySequence("R"));
+}
+
+// The text's box in the drawing control at the current zoom: its position and measured size.
+class TextDragging : public FinishingWindows {
+  protected:
+    void SetUp() override {
+        FinishingWindows::SetUp();
+        win.engine().text.position = 5;  // centred, so the box is in sight at every zoom
+    }
+    ink::TextExtent extent() {
+        const ink::TextSettings& s = win.engine().text;
+        return ink::MeasureText(s.font, s.text);
+    }
+    QPoint inControl(int px, int py) {
+        const int z = win.zoom();
+        return {px * z / 100, py * z / 100};
+    }
+    QPoint insideText() {
+        const ink::TextExtent e = extent();
+        return inControl(text.ScrollBar1->value() + e.width / 4,
+                         text.ScrollBar2->value() + e.height / 2);
+    }
+};
+
+TEST_F(TextDragging, DragCentresTheTextOnThePointerAndCancelRestoresTheDrawing) {
+    const Raster before = win.state().drawing;
+    for (int z : {100, 50, 200}) {
+        SCOPED_TRACE(z);
+        win.engine().text.position = 5;
+        text.show();
+        win.setZoom(z);
+        win.CenterImages();
+        const QPoint picture = win.Image2->pos();
+        const QPoint press = insideText();
+
+        QTest::mousePress(win.Image2, Qt::LeftButton, {}, press);
+        EXPECT_TRUE(win.TextDragging);
+        EXPECT_FALSE(win.Panning);
+        EXPECT_EQ(text.ComboBox1->currentIndex(), ink::kUserDefinedPosition);
+        EXPECT_EQ(win.engine().text.position, ink::kUserDefinedPosition);
+
+        const QPoint to = press + QPoint(37, -23);
+        QTest::mouseMove(win.Image2, to);
+        const ink::TextExtent e = extent();
+        const int x = to.x() * 100 / z - e.width / 2, y = to.y() * 100 / z - e.height / 2;
+        EXPECT_EQ(text.ScrollBar1->value(), x);
+        EXPECT_EQ(text.ScrollBar2->value(), y);
+        EXPECT_EQ(text.Edit2->text(), QString::number(x));
+        EXPECT_EQ(text.Edit3->text(), QString::number(y));
+
+        // Drawn live exactly where a text placed there by hand would be.
+        Raster expected = before;
+        ink::TextSettings placed = win.engine().text;
+        placed.x = x;
+        placed.y = y;
+        ink::TextOverlay overlay;
+        ink::WriteConversionText(overlay, placed, expected, textHost.placement());
+        EXPECT_EQ(win.state().drawing, expected);
+
+        QTest::mouseRelease(win.Image2, Qt::LeftButton, {}, to);
+        EXPECT_FALSE(win.TextDragging);
+        EXPECT_EQ(win.Image2->pos(), picture);  // the pictures did not pan
+
+        QTest::mouseClick(text.Button3, Qt::LeftButton);
+        EXPECT_EQ(win.state().drawing, before);
+    }
+}
+
+TEST_F(TextDragging, PressOutsideTheTextPans) {
+    text.show();
+    const int x = text.ScrollBar1->value(), y = text.ScrollBar2->value();
+    const QPoint picture = win.Image2->pos();
+    QTest::mousePress(win.Image2, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(win.Panning);
+    EXPECT_FALSE(win.TextDragging);
+    QTest::mouseMove(win.Image2, QPoint(8, 40));
+    QTest::mouseRelease(win.Image2, Qt::LeftButton, {}, QPoint(8, 40));
+    EXPECT_EQ(win.Image2->pos(), picture + QPoint(-12, 20));
+    EXPECT_EQ(text.ScrollBar1->value(), x);
+    EXPECT_EQ(text.ScrollBar2->value(), y);
+    EXPECT_EQ(text.ComboBox1->currentIndex(), 5);
+}
+
+TEST_F(TextDragging, CursorShowsWhereAPressGrabsTheText) {
+    text.show();
+    const QPoint over = insideText();
+    QTest::mouseMove(win.Image2, over);
+    EXPECT_EQ(win.Image2->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseMove(win.Image2, QPoint(5, 5));
+    EXPECT_EQ(win.Image2->cursor().shape(), Qt::OpenHandCursor);
+    text.close();
+    QTest::mouseMove(win.Image2, over);
+    EXPECT_EQ(win.Image2->cursor().shape(), Qt::OpenHandCursor);
+}
+
+// At 400 % the drawing reaches beyond the panel: dragging to its right edge scrolls both
+// pictures left by 4 pixels per move.
+TEST_F(TextDragging, DragNearAPanelEdgeScrollsThePictures) {
+    text.show();
+    win.setZoom(400);
+    win.CenterImages();
+    const QPoint source = win.Image1->pos(), drawing = win.Image2->pos();
+    QTest::mousePress(win.Image2, Qt::LeftButton, {}, insideText());
+    const QPoint edge =
+        win.Image2->mapFrom(win.ScrollBox2, QPoint(win.ScrollBox2->width() - 3, 200));
+    QTest::mouseMove(win.Image2, edge);
+    EXPECT_EQ(win.Image1->pos(), source + QPoint(-4, 0));
+    EXPECT_EQ(win.Image2->pos(), drawing + QPoint(-4, 0));
+    EXPECT_TRUE(win.TextDragging);
+    QTest::mouseRelease(win.Image2, Qt::LeftButton, {}, edge);
 }
 
 TEST_F(FinishingWindows, FrameStyleShowsOnlyItsControls) {
