@@ -68,6 +68,8 @@ TUpDown::TUpDown(int min, int max, QWidget* parent)
         auto* b = new QToolButton(this);
         b->setArrowType(type);
         b->setGeometry(0, top, 17, 12);
+        b->setStyleSheet(
+            "QToolButton { padding: 0; }");  // a button's usual padding hides the arrow
         b->setAutoRepeat(true);
         connect(b, &QToolButton::clicked, this, [this, delta] { step(delta); });
         connect(b, &QToolButton::released, this, [this] {
@@ -111,7 +113,7 @@ void TForm5::CreateControls() {
     };
     Label1 = label(10, 10, 220);
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(10, 30, 220, 24);
+    ComboBox1->setGeometry(10, 30, 212, 24);
     for (int i = 0; i < 6; ++i) ComboBox1->addItem(QString());
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
 
@@ -139,9 +141,9 @@ void TForm5::CreateControls() {
     UpDown1->move(190, 124);
 
     UpDown2 = new TUpDown(1, 12, this);
-    UpDown2->move(236, 30);
+    UpDown2->move(226, 30);  // clear of the preview at 250
     UpDown3 = new TUpDown(1, 5, this);
-    UpDown3->move(236, 30);
+    UpDown3->move(226, 30);
     UpDown4 = new TUpDown(1, 5, this);
     UpDown4->hide();  // kept only for the settings file
 

@@ -91,6 +91,10 @@ void TForm9::CreateControls() {
     auto position = [this](int y, QScrollBar*& bar, QLineEdit*& box) {
         bar = new QScrollBar(Qt::Horizontal, this);
         bar->setGeometry(10, y, 320, 20);
+        // A position control on its own: its track must show against the window.
+        bar->setStyleSheet(
+            "QScrollBar:horizontal { background: palette(base); border: 1px solid palette(mid);"
+            " border-radius: 3px; }");
         box = new QLineEdit(this);
         box->setGeometry(340, y - 2, 70, 24);
         QScrollBar* b = bar;
