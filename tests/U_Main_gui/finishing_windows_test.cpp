@@ -14,18 +14,11 @@
 #include "U_Main/panel_widgets.h"
 #include "U_controls2/frame_preview.h"
 #include "U_text/text_rendering.h"
+#include "gui_test_pictures.h"
 
 namespace {
 
 using ink::Raster;
-
-Raster Picture(int w, int h) {
-    Raster r(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            r.setPixel(x, y, {uint8_t(x * 3), uint8_t(y * 5), uint8_t((x + y) * 2)});
-    return r;
-}
 
 class FinishingWindows : public ::testing::Test {
   protected:
