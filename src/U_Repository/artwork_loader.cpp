@@ -34,7 +34,7 @@ Artwork LoadArtwork() {
     a.impastoTexture = LoadPicture("impasto_texture");
     a.brushSheet = LoadPicture("brush_sheet");
     a.brushShape = LoadPicture("brush_shape");
-    for (int n = 1; n <= 14; ++n) a.framePictures[n - 1] = LoadPicture("frame" + std::to_string(n));
+    a.loadFramePicture = [](int n) { return LoadPicture("frame" + std::to_string(n)); };
     return a;
 }
 

@@ -1,15 +1,12 @@
 #include "frame_pictures.h"
 
+#include <mutex>
+
 #include "U_graphics/artwork.h"
 
 namespace ink {
 
 namespace {
-
-// Picture n (1..14) is stored at index n - 1.
-const Raster& Picture(const Artwork& art, int n) {
-    return art.framePictures[n - 1];
-}
 
 // Walks from `from` by `step` while `keep` holds and the pixel passes the window test; returns
 // the last passing position, or -1 when the first one fails.
@@ -22,16 +19,24 @@ int LastWindowPixel(int from, int step, Keep keep, PixelAt at) {
 
 }  // namespace
 
+const Raster& FramePicture(const Artwork& art, int n) {
+    static std::mutex loading;
+    const std::lock_guard lock(loading);
+    Raster& slot = art.framePictures[n - 1];
+    if (slot.empty() && art.loadFramePicture) slot = art.loadFramePicture(n);
+    return slot;
+}
+
 const Raster& RealisticFramePicture(const Artwork& art, int number) {
-    if (number >= 1 && number <= 7) return Picture(art, number);
-    if (number >= 8 && number <= 12) return Picture(art, number + 2);
-    return Picture(art, 1);
+    if (number >= 1 && number <= 7) return FramePicture(art, number);
+    if (number >= 8 && number <= 12) return FramePicture(art, number + 2);
+    return FramePicture(art, 1);
 }
 
 const Raster& ColouredFramePicture(const Artwork& art, int number) {
     static constexpr int kPictures[5] = {1, 2, 8, 6, 7};
-    if (number >= 1 && number <= 5) return Picture(art, kPictures[number - 1]);
-    return Picture(art, 1);
+    if (number >= 1 && number <= 5) return FramePicture(art, kPictures[number - 1]);
+    return FramePicture(art, 1);
 }
 
 FrameBorders FindFrameWindow(const Raster& f) {

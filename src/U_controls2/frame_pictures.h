@@ -12,6 +12,9 @@ inline bool InFrameWindow(Bgr p) {
     return Colour24(p) >= 0xD2F000;
 }
 
+// Frame picture n (1..14), loaded on first use when the artwork says how.
+const Raster& FramePicture(const Artwork& art, int n);
+
 // The picture a realistic (1..12) or coloured (1..5) frame number uses; picture 1 for any other.
 const Raster& RealisticFramePicture(const Artwork& art, int number);
 const Raster& ColouredFramePicture(const Artwork& art, int number);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "U_Repository/artwork_loader.h"
+#include "U_controls2/frame_pictures.h"
 
 namespace ink {
 namespace {
@@ -57,23 +58,23 @@ TEST(Artwork, EveryPictureHasItsSize) {
                           {"impasto", a.impastoTexture, 1024, 768},
                           {"brush sheet", a.brushSheet, 1250, 2000},
                           {"brush shape", a.brushShape, 200, 200},
-                          {"frame 1", a.framePictures[0], 1500, 1125},
-                          {"frame 5", a.framePictures[4], 1500, 1125},
-                          {"frame 6", a.framePictures[5], 2551, 1945},
-                          {"frame 7", a.framePictures[6], 892, 600},
-                          {"frame 8", a.framePictures[7], 799, 598},
-                          {"frame 9", a.framePictures[8], 799, 598}};
+                          {"frame 1", FramePicture(a, 1), 1500, 1125},
+                          {"frame 5", FramePicture(a, 5), 1500, 1125},
+                          {"frame 6", FramePicture(a, 6), 2551, 1945},
+                          {"frame 7", FramePicture(a, 7), 892, 600},
+                          {"frame 8", FramePicture(a, 8), 799, 598},
+                          {"frame 9", FramePicture(a, 9), 799, 598}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.r.width(), c.w) << c.name;
         EXPECT_EQ(c.r.height(), c.h) << c.name;
     }
-    for (int n = 2; n <= 5; ++n) EXPECT_EQ(a.framePictures[n - 1].width(), 1500) << n;
+    for (int n = 2; n <= 5; ++n) EXPECT_EQ(FramePicture(a, n).width(), 1500) << n;
     for (int n = 10; n <= 14; ++n) {
-        EXPECT_EQ(a.framePictures[n - 1].width(), 1800) << n;
-        EXPECT_GE(a.framePictures[n - 1].height(), 1450) << n;
-        EXPECT_LE(a.framePictures[n - 1].height(), 1514) << n;
+        EXPECT_EQ(FramePicture(a, n).width(), 1800) << n;
+        EXPECT_GE(FramePicture(a, n).height(), 1450) << n;
+        EXPECT_LE(FramePicture(a, n).height(), 1514) << n;
     }
-    EXPECT_TRUE(a.framePictures[8] == a.framePictures[7]);  // picture 9 copies 8
+    EXPECT_TRUE(FramePicture(a, 9) == FramePicture(a, 8));  // picture 9 copies 8
 }
 
 TEST(Artwork, PencilStripColumnTwoVRendersGreyV) {
@@ -193,7 +194,7 @@ TEST(Artwork, BrushTilesAreDarkMarksInsideWhiteTiles) {
 
 TEST(Artwork, FramesHaveAWindowAlongTheirCentreLines) {
     for (int n = 1; n <= 14; ++n) {
-        const Raster& f = Art().framePictures[n - 1];
+        const Raster& f = FramePicture(Art(), n);
         const int w = f.width(), h = f.height(), cx = w / 2, cy = h / 2;
         // The border scan of the frame step: outward from a quarter of the size.
         int left = 0, right = 0, top = 0, bottom = 0;

@@ -23,7 +23,7 @@ struct ShippedFrames {
 TEST(ShippedFrames, BorderScanFindsEveryWindow) {
     ShippedFrames f;
     for (int n = 1; n <= 14; ++n) {
-        const Raster& picture = f.engine.art.framePictures[n - 1];
+        const Raster& picture = FramePicture(f.engine.art, n);
         ASSERT_FALSE(picture.empty()) << n;
         const FrameBorders b = FindFrameWindow(picture);
         EXPECT_GT(b.left, 0) << n;

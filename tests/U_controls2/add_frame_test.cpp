@@ -60,9 +60,13 @@ TEST(FrameWindow, APictureWithoutAWindowOrATinyOneHasNoBorders) {
     }
 }
 
-TEST(FrameWindow, NumbersChooseTheirPictures) {
+TEST(FrameWindow, NumbersChooseTheirPicturesLoadedOnceOnFirstUse) {
     Artwork art;
-    for (int i = 0; i < 14; ++i) art.framePictures[i] = Raster(i + 1, 1);
+    int loads[15] = {};
+    art.loadFramePicture = [&](int n) {
+        ++loads[n];
+        return Raster(n, 1);
+    };
     struct Case {
         bool coloured;
         int number, picture;
@@ -74,6 +78,8 @@ TEST(FrameWindow, NumbersChooseTheirPictures) {
             c.coloured ? ColouredFramePicture(art, c.number) : RealisticFramePicture(art, c.number);
         EXPECT_EQ(r.width(), c.picture) << c.coloured << " " << c.number;
     }
+    for (int n : {1, 7, 8}) EXPECT_EQ(loads[n], 1) << n;
+    EXPECT_EQ(loads[3], 0);
 }
 
 TEST(AddFrame, TheDrawingFillsTheStretchedWindowWithoutGaps) {
