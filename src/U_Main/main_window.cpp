@@ -47,13 +47,12 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), history_(engine_.mean), conversion_(engine_, state_, *this) {
     setObjectName("Form1");
     setWindowTitle(ink::kApplicationName);
-    askQuestion = [this](const QString& text, const QString& title) {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                        this, Qt::Dialog | Qt::WindowStaysOnTopHint);
-        return box.exec() == QMessageBox::Ok;
-    };
+    InstallQuestionBoxes();
     showMessage = [this](const QString& text) {
         QMessageBox::information(this, ink::kApplicationName, text);
+    };
+    showError = [this](const QString& text) {
+        QMessageBox::critical(this, ink::kApplicationName, text);
     };
     InstallFileDialogs();
     SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
@@ -411,7 +410,7 @@ void TForm1::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, ink::kApplicationName, QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
     }
 }
 

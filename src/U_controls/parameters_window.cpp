@@ -506,6 +506,13 @@ void TForm4::recentrePreview() {
     PreviewTop = CentredPreviewOrigin(source.height());
 }
 
+void TForm4::resetPreview() {
+    recentrePreview();
+    ShowSourceInPreview(host_.sourcePicture(), PreviewLeft, PreviewTop, Image2_);
+    previewBox_->update();
+    armPreview(500);
+}
+
 // ---- keys ----
 
 bool TForm4::handleKey(int key) {
