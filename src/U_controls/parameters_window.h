@@ -152,6 +152,8 @@ class TForm4 : public QWidget {
     void buildControls();
     void buildMenu();
     void layoutBottomIcons();
+    // The artwork icons drawn light on dark window styles and dark on light ones.
+    void refreshIcons();
     void connectModel();
 
     void FormShow();
