@@ -73,6 +73,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     TRepository* Repository = nullptr;
     // Enables each command whose window exists and is built.
     void EnableWindowCommands();
+    // The icon bar's pictures for the commands' states and the window style's bar.
+    void PaintIcons();
 
     ink::EngineState& engine() { return engine_; }
     ink::MainState& state() { return state_; }

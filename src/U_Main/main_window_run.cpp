@@ -189,6 +189,7 @@ void TForm1::FormActivate() {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::PaletteChange && icon[17]) PaintIcons();
     QWidget::changeEvent(event);
 }
 

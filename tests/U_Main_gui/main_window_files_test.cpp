@@ -17,6 +17,7 @@
 
 #include "U_Main/main_window.h"
 #include "U_Main/main_window_parameters.h"
+#include "U_Main/panel_widgets.h"
 #include "U_Main/picture_files.h"
 #include "U_Main/picture_test_support.h"
 #include "U_controls/preview_picture.h"
@@ -352,6 +353,35 @@ TEST_F(MainWindowFiles, InsertCyclesTheWindowStyles) {
                                              ink::WindowStyle::Charcoal}));
     EXPECT_TRUE(win.Carbon1->isChecked());
     EXPECT_FALSE(win.Slate1->isChecked());
+}
+
+// The icon bar's strokes stay readable on each style's bar: light on the dark styles, dark on
+// the light Slate.
+TEST_F(MainWindowFiles, IconBarStrokesContrastWithEachStylesBar) {
+    auto strokeLightness = [&](int n) {
+        const QImage image = win.icon[n]->picture().convertToFormat(QImage::Format_ARGB32);
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                if (c.alpha() < 200 || c.hsvSaturation() > 60) continue;
+                darkest = std::min(darkest, c.lightness());
+                lightest = std::max(lightest, c.lightness());
+            }
+        return std::pair{darkest, lightest};
+    };
+    for (ink::WindowStyle style :
+         {ink::WindowStyle::Slate, ink::WindowStyle::Obsidian, ink::WindowStyle::Charcoal}) {
+        win.SelectWindowStyle(style);
+        const int bar = win.palette().color(QPalette::Window).lightness();
+        for (int n : {1, 11, 13}) {  // open, print, help
+            const auto [darkest, lightest] = strokeLightness(n);
+            if (bar > 128)
+                EXPECT_LT(darkest, bar - 100) << "icon " << n;
+            else
+                EXPECT_GT(lightest, bar + 100) << "icon " << n;
+        }
+    }
 }
 
 TEST_F(MainWindowFiles, CommandLineWebAddressFetchesAGifAndRejectsOtherBytes) {
