@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <cstring>
 
+#include "U_About/about_window.h"
 #include "U_controls/parameters_window.h"
+#include "U_controls2/frames_window.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
 #include "artwork_widgets.h"
@@ -320,7 +322,13 @@ void TForm1::WriteSettingsFile() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     WriteSettingsFile();
+    const std::initializer_list<QWidget*> windows = {Form9, Form5, Form3};
+    for (QWidget* window : windows)
+        if (window) window->close();
     QWidget::closeEvent(event);
+    // The program ends with its main window, whatever other windows are still open (the
+    // parameters window usually is).
+    QCoreApplication::quit();
 }
 
 // ---- window styles ----
