@@ -47,13 +47,12 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), history_(engine_.mean), conversion_(engine_, state_, *this) {
     setObjectName("Form1");
     setWindowTitle(ink::kApplicationName);
-    askQuestion = [this](const QString& text, const QString& title) {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                        this, Qt::Dialog | Qt::WindowStaysOnTopHint);
-        return box.exec() == QMessageBox::Ok;
-    };
+    InstallQuestionBoxes();
     showMessage = [this](const QString& text) {
         QMessageBox::information(this, ink::kApplicationName, text);
+    };
+    showError = [this](const QString& text) {
+        QMessageBox::critical(this, ink::kApplicationName, text);
     };
     InstallFileDialogs();
     SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
@@ -347,18 +346,17 @@ void TForm1::EnableWindowCommands() {
     About2->setEnabled(Form3 && TForm3::kBuilt);
     Unpetitcaf1->setEnabled(Form8 && TForm8::kBuilt);
 
-    auto setIcon = [this](int n, const QString& name, bool enabled) {
-        const QIcon picture = IconPicture(name);
-        icon[n]->setImage(picture.pixmap(32, 32, enabled ? QIcon::Normal : QIcon::Disabled)
-                              .toImage()
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        icon[n]->setEnabled(enabled);
-    };
+    PaintIcons();
+}
+
+void TForm1::PaintIcons() {
+    const bool lightBar = palette().color(QPalette::Window).lightness() > 128;
     for (int n = 1; n <= 17; ++n) {
         const bool on = !IconCommand(n) || IconCommand(n)->isEnabled();
         QString name = QString("icon%1").arg(n);
         if ((n == 5 || n == 6) && !on) name += "off";
-        setIcon(n, name, on);
+        icon[n]->setImage(IconBarPicture(name, on, lightBar));
+        icon[n]->setEnabled(on);
     }
 }
 
@@ -411,7 +409,7 @@ void TForm1::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, ink::kApplicationName, QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
     }
 }
 

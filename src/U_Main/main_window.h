@@ -4,9 +4,11 @@
 // timer that runs conversions through the one pipeline. It is the ConversionHost of the program.
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "conversion.h"
 #include "download.h"
@@ -71,6 +73,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     TRepository* Repository = nullptr;
     // Enables each command whose window exists and is built.
     void EnableWindowCommands();
+    // The icon bar's pictures for the commands' states and the window style's bar.
+    void PaintIcons();
 
     ink::EngineState& engine() { return engine_; }
     ink::MainState& state() { return state_; }
@@ -180,16 +184,18 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     std::function<QString(const QString& folder)> chooseOpenFile;
     std::function<QString(const QString& folder, const QString& proposed, ink::SaveFormat& format)>
         chooseSaveFile;
-    // The parameters window's preview reset after a load, paste, undo or redo.
-    std::function<void(const ink::Raster& source)> resetParametersPreview;
 
     // Progress and cancel.
     void Canceloperation1Click();
     void EscapePressed();
 
-    // Questions and messages; tests answer them without a dialog.
+    // Questions (OK and Cancel) and messages; tests answer them without a dialog. A warning is
+    // a question with the warning icon, as the overwrite question is.
     std::function<bool(const QString& text, const QString& title)> askQuestion;
+    std::function<bool(const QString& text, const QString& title)> askWarning;
     std::function<void(const QString& text)> showMessage;
+    // The error a command ended with.
+    std::function<void(const QString& text)> showError;
     // The web fetch; tests serve pictures from memory.
     ink::HttpGetter* httpGetter = nullptr;
 
@@ -278,6 +284,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
   private:
     void CreateControls();
     void InstallFileDialogs();
+    void InstallQuestionBoxes();
     void ShowPictures();
     void UpdateUndoCommands();
     void ResetPreview();
@@ -322,8 +329,21 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool splitterDragging_ = false;
     QPoint lastPos_;
     int pressedIcon_ = 0;
+    int taskbarPosition_ = -1;  // -1: no progress on the taskbar
     QString openDialogFile_;
-    ink::ProgramSettings remembered_;
+};
+
+// While it lives, the program's visible stay-on-top windows are ordinary windows, so that a
+// question or a file dialog comes over them; afterwards they stay on top again.
+class TopMostWindowsSteppedBack {
+  public:
+    TopMostWindowsSteppedBack();
+    ~TopMostWindowsSteppedBack();
+    TopMostWindowsSteppedBack(const TopMostWindowsSteppedBack&) = delete;
+    TopMostWindowsSteppedBack& operator=(const TopMostWindowsSteppedBack&) = delete;
+
+  private:
+    std::vector<QPointer<QWidget>> windows_;
 };
 
 // Applies a window style's palette and style sheet to the whole program.

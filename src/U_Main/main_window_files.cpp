@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <cstring>
 
+#include "U_About/about_window.h"
 #include "U_controls/parameters_window.h"
+#include "U_controls2/frames_window.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
 #include "artwork_widgets.h"
@@ -53,6 +55,7 @@ void Wait(int ms) {
 const char* kOpenFilter = "Image files (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG)";
 const char* kSaveFilters[] = {"JPG Image files (*.jpg *.jpeg)", "PNG Image files (*.png)",
                               "BMP Image files (*.bmp)"};
+const char* kSaveExtensions[] = {".jpg", ".png", ".bmp"};
 
 ink::Raster FromClipboardImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_BGR888);
@@ -82,7 +85,6 @@ void TForm1::InstallFileDialogs() {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);
-        dialog.setDefaultSuffix("jpg");
         // The program asks its own overwrite question after adding the extension.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -90,7 +92,11 @@ void TForm1::InstallFileDialogs() {
         const int index = QStringList{kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]}.indexOf(
             dialog.selectedNameFilter());
         format = static_cast<ink::SaveFormat>(std::max(index, 0) + 1);
-        return dialog.selectedFiles().first();
+        // A name typed without extension takes the chosen type's, not always "jpg": a BMP
+        // must not land in a file named .jpg.
+        QString name = dialog.selectedFiles().first();
+        if (QFileInfo(name).suffix().isEmpty()) name += kSaveExtensions[std::max(index, 0)];
+        return name;
     };
 }
 
@@ -110,7 +116,7 @@ void TForm1::UpdateUndoCommands() {
 }
 
 void TForm1::ResetPreview() {
-    if (resetParametersPreview) resetParametersPreview(state_.source);
+    if (Form4) Form4->resetPreview();
 }
 
 // ---- open ----
@@ -142,7 +148,7 @@ void TForm1::Openpicture1Click() {
     }
     RefreshPictures();
     UpdateUndoCommands();
-    ResetPreview();
+    if (Form4) Form4->recentrePreview();
     FitZoom();
     if (zoom() > 100) {  // an opened picture is fitted, never enlarged
         TrackBar3->setValue(100);
@@ -159,7 +165,7 @@ void TForm1::Openpicture1Click() {
 
 bool TForm1::AskOverwrite(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
-    return askQuestion(Text(166), "?");
+    return askWarning(Text(166), "?");
 }
 
 void TForm1::SaveTo(const QString& chosen, ink::SaveFormat format, bool closeParameters) {
@@ -185,6 +191,7 @@ void TForm1::Savepicture1Click() {
 }
 
 void TForm1::Saveinprogress1Click() {
+    const TopMostWindowsSteppedBack stepBack;
     ink::SaveFormat format = ink::SaveFormat::Jpeg;
     const QString chosen =
         chooseSaveFile(Q(SaveDirectory),
@@ -265,7 +272,7 @@ void TForm1::Rtablir1Click() {
 // ---- settings ----
 
 ink::ProgramSettings TForm1::CurrentSettings() const {
-    ink::ProgramSettings s = remembered_;
+    ink::ProgramSettings s;
     s.SkinNumber = ink::SkinNumberOf(WindowStyle);
     s.window.maximised = isMaximized();
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
@@ -278,6 +285,7 @@ ink::ProgramSettings TForm1::CurrentSettings() const {
     s.BrushDirectory = BrushDirectory;
     s.frame = engine_.frame;
     s.frameChecked = engine_.params.finishing.addFrame;
+    s.text = ink::RememberText(engine_.text);
     s.TextureIndex = engine_.params.finishing.TextureIndex;
     s.TextureStrength = engine_.params.finishing.TextureStrength;
     return s;
@@ -290,7 +298,6 @@ bool TForm1::ReadSettingsFile() {
     const ink::SettingsReadEnd end =
         ink::LoadSettingsFile(SettingsPath, s, {desktop.width(), desktop.height()});
     if (end == ink::SettingsReadEnd::NoFile) return true;
-    remembered_ = s;
     SkinNumber = s.SkinNumber;
     if (s.window.maximised) {
         showMaximized();
@@ -302,6 +309,7 @@ bool TForm1::ReadSettingsFile() {
     OpenDirectory = s.OpenDirectory;
     BrushDirectory = s.BrushDirectory;
     engine_.frame = s.frame;
+    ink::ApplyRememberedText(s.text, engine_.text);
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
     return end != ink::SettingsReadEnd::HeaderMismatch;
@@ -314,7 +322,13 @@ void TForm1::WriteSettingsFile() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     WriteSettingsFile();
+    const std::initializer_list<QWidget*> windows = {Form9, Form5, Form3};
+    for (QWidget* window : windows)
+        if (window) window->close();
     QWidget::closeEvent(event);
+    // The program ends with its main window, whatever other windows are still open (the
+    // parameters window usually is).
+    QCoreApplication::quit();
 }
 
 // ---- window styles ----

@@ -79,9 +79,16 @@ void TForm1::progressBegin() {
 void TForm1::progressUpdate(int percent) {
     ProgressBar1->setValue(percent);
     Label3->setText(QString("%1%").arg(ProgressBar1->value()));
+    // Effects report every row; the taskbar hears only of a new percentage.
+    if (ProgressBar1->value() != taskbarPosition_) {
+        taskbarPosition_ = ProgressBar1->value();
+        platform->setTaskbarProgress(taskbarPosition_, 100);
+    }
 }
 
 void TForm1::progressEnd() {
+    if (taskbarPosition_ >= 0) platform->setTaskbarProgress(0, 0);
+    taskbarPosition_ = -1;
     ProgressBar1->hide();
     Label1->show();
     ShowMenuBar(MainMenu1);
@@ -137,6 +144,9 @@ void TForm1::ApplicationIdle() {
     }
     if (firstIdle_ && isVisible()) {
         firstIdle_ = false;
+        // Without a window manager the window may never become active; its settings still
+        // come before the language and the window style of this first idle moment.
+        FormActivate();
         // The fade lets messages run, so it starts after this idle moment.
         QTimer::singleShot(0, this, [this] { FadeIn(); });
     }
@@ -179,6 +189,7 @@ void TForm1::FormActivate() {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::PaletteChange && icon[17]) PaintIcons();
     QWidget::changeEvent(event);
 }
 
@@ -192,6 +203,7 @@ void TForm1::showEvent(QShowEvent* event) {
             if (QThread::currentThread()->loopLevel() <= 1) ApplicationIdle();
         });
     FormResize();
+    activateWindow();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) EvaluateCommandLine(arguments.mid(1));
 }
@@ -469,10 +481,6 @@ void TForm1::KeyDown(QKeyEvent* event) {
 
 void TForm1::KeyUp(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Insert && !event->isAutoRepeat()) {
-        CycleWindowStyle();
-        return;
-    }
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus) && !event->isAutoRepeat())
         StopContinuousZoom(false);

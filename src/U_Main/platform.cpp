@@ -231,9 +231,8 @@ WallpaperResult Platform::setWallpaper(const QString& path) {
 #endif
 }
 
-void Platform::setTaskbarProgress(int position, int maximum) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
+bool SendLauncherProgress(const QDBusConnection& bus, int position, int maximum) {
+    if (!bus.isConnected()) return false;
     QDBusMessage signal = QDBusMessage::createSignal("/org/inkmorphosis/Inkmorphosis",
                                                      "com.canonical.Unity.LauncherEntry", "Update");
     const bool visible = maximum > 0;
@@ -241,7 +240,11 @@ void Platform::setTaskbarProgress(int position, int maximum) {
     properties["progress"] = visible ? std::clamp(double(position) / maximum, 0.0, 1.0) : 0.0;
     properties["progress-visible"] = visible;
     signal << QStringLiteral("application://inkmorphosis.desktop") << properties;
-    bus.send(signal);
+    return bus.send(signal);
+}
+
+void Platform::setTaskbarProgress(int position, int maximum) {
+    SendLauncherProgress(QDBusConnection::sessionBus(), position, maximum);
 }
 
 bool Platform::openWebAddress(const QString& url) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+class QDBusConnection;
+
 namespace ink {
 
 struct CommandResult {
@@ -40,6 +42,10 @@ struct WallpaperResult {
 // go through the runner; KDE Plasma through its D-Bus scripting call.
 WallpaperResult SetWallpaper(const QString& path, const QString& desktopName,
                              CommandRunner& runner);
+
+// Shows progress on the program's launcher entry (the LauncherEntry "Update" signal docks and
+// task bars listen to); maximum <= 0 hides it. False when `bus` is not connected.
+bool SendLauncherProgress(const QDBusConnection& bus, int position, int maximum);
 
 // The program's interface language for a locale; English for a locale without one.
 std::string_view LanguageOfQtLocale(const QLocale& locale);

@@ -176,6 +176,36 @@ std::string FontStyleWords(const TextWindowMemory& t) {
     return words;
 }
 
+TextWindowMemory RememberText(const TextSettings& text) {
+    const TextFont& f = text.font;
+    return {text.text,
+            text.position,
+            text.x,
+            text.y,
+            f.name,
+            f.size,
+            f.bold,
+            f.italic,
+            f.underline,
+            f.strikeout,
+            static_cast<int>(f.colour)};
+}
+
+void ApplyRememberedText(const TextWindowMemory& m, TextSettings& text) {
+    TextFont& f = text.font;
+    text.text = m.text;
+    if (m.placement >= 0) text.position = m.placement;
+    text.x = m.x;
+    text.y = m.y;
+    f.name = m.fontName;
+    if (m.fontSize > 0) f.size = m.fontSize;
+    f.bold = m.bold;
+    f.italic = m.italic;
+    f.underline = m.underline;
+    f.strikeout = m.strikeout;
+    if (m.colour >= 0) f.colour = static_cast<Colour>(m.colour);
+}
+
 std::string WriteSettings(const ProgramSettings& s) {
     const auto number = [](auto v) { return std::to_string(static_cast<int32_t>(v)); };
     const WindowPlacement& w = s.window;

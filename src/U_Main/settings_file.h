@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "U_controls2/frame_settings.h"
+#include "U_text/text_settings.h"
 
 namespace ink {
 
@@ -69,6 +70,11 @@ void KeepOnDesktop(WindowPlacement& window, DesktopSize desktop);
 
 // The style words line: "Bold ", "Italic ", "Underline ", "Strikeout " for the styles set.
 std::string FontStyleWords(const TextWindowMemory& text);
+
+// The add-text window's settings as the file keeps them, and back. A value the file leaves at -1
+// ("not set yet") keeps the window's own default.
+TextWindowMemory RememberText(const TextSettings& text);
+void ApplyRememberedText(const TextWindowMemory& memory, TextSettings& text);
 
 // The folder the file lives in: the executable's folder when it is writable, else the user's
 // configuration folder.

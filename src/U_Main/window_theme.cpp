@@ -74,7 +74,9 @@ QMenu::item:selected { background: @accent; color: @accentText; }
 QMenu::item:disabled { color: @dim; }
 QMenu::separator { height: 1px; background: @border; margin: 3px 6px; }
 QPushButton, QToolButton { background: @raised; color: @text; border: 1px solid @border;
-    border-radius: 3px; padding: 4px 12px; }
+    border-radius: 3px; padding: 4px 6px; }
+QToolButton { padding: 1px; }
+QToolButton[autoRaise="true"] { background: transparent; border-color: transparent; }
 QPushButton:hover, QToolButton:hover { border-color: @accent; }
 QPushButton:pressed, QToolButton:pressed, QToolButton:checked { background: @accent;
     color: @accentText; }

@@ -173,8 +173,6 @@ void TForm4::buildControls() {
     Edit1->setFont(styleFont);
     Edit1->setTextMargins(6, 0, 28, 0);
     Edit1Arrow = new QToolButton(Edit1);
-    const bool lightWindow = palette().color(QPalette::Window).lightness() > 128;
-    Edit1Arrow->setIcon(IconPixmap("dropdown_arrow", 16, lightWindow));
     Edit1Arrow->setAutoRaise(true);
     Edit1Arrow->setFocusPolicy(Qt::NoFocus);
     Edit1Arrow->setGeometry(Edit1->width() - 27, 2, 24, 24);
@@ -311,19 +309,19 @@ void TForm4::buildControls() {
 
     collapseIcon_ = new QToolButton(this);
     collapseIcon_->setAutoRaise(true);
-    collapseIcon_->setIcon(HoverIcon("collapse", "collapse_hover", kIconSize, lightWindow));
     collapseIcon_->setIconSize(QSize(kIconSize, kIconSize));
     collapseIcon_->setFocusPolicy(Qt::NoFocus);
     connect(collapseIcon_, &QToolButton::clicked, this, [this] { collapseToThumbnail(); });
     scriptIcon_ = new QToolButton(this);
     scriptIcon_->setAutoRaise(true);
-    scriptIcon_->setIcon(HoverIcon("script", "script_hover", kIconSize, lightWindow));
     scriptIcon_->setIconSize(QSize(kIconSize, kIconSize));
     scriptIcon_->setFocusPolicy(Qt::NoFocus);
     connect(scriptIcon_, &QToolButton::clicked, this, [this] {
         host_.runDrawingParametersCommand();
         host_.showScriptWindow();
     });
+
+    refreshIcons();
 
     ListBox1 = new StyleListBox(this);
     ListBox1->rowClicked = [this](int row) { chooseRow(row); };
@@ -442,7 +440,16 @@ void TForm4::applyTexts() {
 
 void TForm4::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    // The window style is applied after the windows are made and changes at any time.
+    if (event->type() == QEvent::PaletteChange && scriptIcon_) refreshIcons();
     QWidget::changeEvent(event);
+}
+
+void TForm4::refreshIcons() {
+    const bool lightWindow = palette().color(QPalette::Window).lightness() > 128;
+    Edit1Arrow->setIcon(IconPixmap("dropdown_arrow", 16, lightWindow));
+    collapseIcon_->setIcon(HoverIcon("collapse", "collapse_hover", kIconSize, lightWindow));
+    scriptIcon_->setIcon(HoverIcon("script", "script_hover", kIconSize, lightWindow));
 }
 
 void TForm4::FormActivate() {
@@ -504,6 +511,13 @@ void TForm4::recentrePreview() {
     const Raster& source = host_.sourcePicture();
     PreviewLeft = CentredPreviewOrigin(source.width());
     PreviewTop = CentredPreviewOrigin(source.height());
+}
+
+void TForm4::resetPreview() {
+    recentrePreview();
+    ShowSourceInPreview(host_.sourcePicture(), PreviewLeft, PreviewTop, Image2_);
+    previewBox_->update();
+    armPreview(500);
 }
 
 // ---- keys ----

@@ -126,6 +126,9 @@ class TForm4 : public QWidget {
     void showFromMainWindow();
     // The source was replaced or resized: the preview looks at its centre again.
     void recentrePreview();
+    // After a paste, an undo or a redo: the preview shows the centre of the source as it now is
+    // and runs again half a second later.
+    void resetPreview();
     // The language step: captions, list texts, option labels.
     void applyTexts();
     // The manual-brush cursor for the current zoom and brush size.
@@ -149,6 +152,8 @@ class TForm4 : public QWidget {
     void buildControls();
     void buildMenu();
     void layoutBottomIcons();
+    // The artwork icons drawn light on dark window styles and dark on light ones.
+    void refreshIcons();
     void connectModel();
 
     void FormShow();

@@ -5,10 +5,9 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <functional>
-#include <map>
 
+#include "loopback_server.h"
 #include "picture_test_support.h"
 
 namespace ink {
@@ -65,53 +64,6 @@ TEST(DownloadImage, AGivenKindIsTrustedAndUnknownBytesAreRejected) {
     }
 }
 
-// A one-thread HTTP/1.0 responder on the loopback interface; the getter's event loop drives it.
-class LoopbackServer {
-  public:
-    using Route = std::function<QByteArray()>;  // a full response, or empty for silence
-
-    LoopbackServer() {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
-    }
-    void route(const QByteArray& path, Route response) { routes_[path] = std::move(response); }
-
-    static QByteArray Response(int status, const QByteArray& reason, const QByteArray& body,
-                               const QByteArray& headers = {}) {
-        return "HTTP/1.1 " + QByteArray::number(status) + " " + reason +
-               "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
-               "\r\n" + headers + "\r\n" + body;
-    }
-
-  private:
-    void accept() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-    void answer(QTcpSocket* socket) {
-        QByteArray& request = pending_[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n")) return;
-        const QByteArray path = request.split(' ').value(1);
-        pending_.erase(socket);
-        const auto found = routes_.find(path);
-        const QByteArray response =
-            found == routes_.end() ? Response(404, "Not Found", "") : found->second();
-        if (response.isEmpty()) return;
-        socket->write(response);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    std::map<QByteArray, Route> routes_;
-    std::map<QTcpSocket*, QByteArray> pending_;
-};
-
 class QtHttpGetterTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -137,13 +89,13 @@ class QtHttpGetterTest : public ::testing::Test {
 };
 
 TEST_F(QtHttpGetterTest, FetchesAndFollowsUpToFiveRedirects) {
-    LoopbackServer server;
+    test::LoopbackServer server;
     const QByteArray gif = AsQt(test::TinyGif());
-    server.route("/gif", [&] { return LoopbackServer::Response(200, "OK", gif); });
+    server.route("/gif", [&] { return test::LoopbackServer::Response(200, "OK", gif); });
     for (int hop = 1; hop <= 6; ++hop) {
         const QByteArray next = hop == 1 ? "/gif" : "/hop" + QByteArray::number(hop - 1);
         server.route("/hop" + QByteArray::number(hop), [next] {
-            return LoopbackServer::Response(302, "Found", "", "Location: " + next + "\r\n");
+            return test::LoopbackServer::Response(302, "Found", "", "Location: " + next + "\r\n");
         });
     }
     QtHttpGetter getter;
@@ -154,11 +106,21 @@ TEST_F(QtHttpGetterTest, FetchesAndFollowsUpToFiveRedirects) {
 }
 
 TEST_F(QtHttpGetterTest, FailuresBecomeClearErrors) {
-    LoopbackServer server;
-    server.route("/big", [] { return LoopbackServer::Response(200, "OK", QByteArray(5000, 'x')); });
+    test::LoopbackServer server;
+    server.route("/big",
+                 [] { return test::LoopbackServer::Response(200, "OK", QByteArray(5000, 'x')); });
+    // Without a length the body counts as it comes; a stated length counts at once.
+    server.route("/stream", [] {
+        return QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + QByteArray(5000, 'x');
+    });
+    server.route("/two-gigabytes", [] {
+        return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n") +
+               QByteArray(5000, 'x');
+    });
     server.route("/silent", [] { return QByteArray(); });
-    server.route("/broken",
-                 [] { return LoopbackServer::Response(500, "Internal Server Error", "oops"); });
+    server.route("/broken", [] {
+        return test::LoopbackServer::Response(500, "Internal Server Error", "oops");
+    });
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const std::string refused = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
@@ -172,6 +134,8 @@ TEST_F(QtHttpGetterTest, FailuresBecomeClearErrors) {
         {server.url("/missing"), "HTTP 404 Not Found"},
         {server.url("/broken"), "HTTP 500 Internal Server Error"},
         {server.url("/big"), "larger than 1000 bytes"},
+        {server.url("/stream"), "larger than 1000 bytes"},
+        {server.url("/two-gigabytes"), "larger than 1000 bytes"},
         {server.url("/silent"), "did not answer within 300 ms"},
         {refused, "Cannot fetch the picture"},
         {"file:///etc/passwd", "Not a web address"},
@@ -182,6 +146,10 @@ TEST_F(QtHttpGetterTest, FailuresBecomeClearErrors) {
         const std::string error = ErrorOf([&] { getter.get(c.url); });
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+    QtHttpGetter standard;
+    EXPECT_NE(
+        ErrorOf([&] { standard.get(server.url("/two-gigabytes")); }).find("larger than 200 MB"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVariantMap>
 #include <vector>
 
 namespace ink {
@@ -87,5 +93,62 @@ TEST(Locale, LanguageFollowsTheUsersLocale) {
         EXPECT_EQ(LanguageOfQtLocale(QLocale(name)), language) << name;
 }
 
+// Collects the launcher entry updates a bus delivers.
+class LauncherListener : public QObject {
+    Q_OBJECT
+
+  public:
+    std::vector<std::pair<QString, QVariantMap>> updates;
+
+  public slots:
+    void Update(const QString& app, const QVariantMap& properties) {
+        updates.emplace_back(app, properties);
+    }
+};
+
+TEST(TaskbarProgress, WithoutABusNothingIsSentAndNothingFails) {
+    const QDBusConnection none =
+        QDBusConnection::connectToBus("unix:path=/nonexistent/inkmorphosis-bus", "ink-no-bus");
+    EXPECT_FALSE(SendLauncherProgress(none, 50, 100));
+    QDBusConnection::disconnectFromBus("ink-no-bus");
+}
+
+TEST(TaskbarProgress, ReachesListenersOfAPrivateSessionBus) {
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    static int argc = 1;
+    static char name[] = "core_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+
+    QProcess daemon;
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(daemon.waitForReadyRead(5000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    {
+        const QDBusConnection sender = QDBusConnection::connectToBus(address, "ink-sender");
+        QDBusConnection listening = QDBusConnection::connectToBus(address, "ink-listener");
+        LauncherListener listener;
+        ASSERT_TRUE(listening.connect(QString(), QString(), "com.canonical.Unity.LauncherEntry",
+                                      "Update", &listener, SLOT(Update(QString, QVariantMap))));
+        EXPECT_TRUE(SendLauncherProgress(sender, 30, 120));
+        EXPECT_TRUE(SendLauncherProgress(sender, 0, 0));
+        const QDeadlineTimer deadline(5000);
+        while (listener.updates.size() < 2 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_EQ(listener.updates.size(), 2u);
+        EXPECT_EQ(listener.updates[0].first, "application://inkmorphosis.desktop");
+        EXPECT_DOUBLE_EQ(listener.updates[0].second["progress"].toDouble(), 0.25);
+        EXPECT_TRUE(listener.updates[0].second["progress-visible"].toBool());
+        EXPECT_FALSE(listener.updates[1].second["progress-visible"].toBool());
+    }
+    QDBusConnection::disconnectFromBus("ink-sender");
+    QDBusConnection::disconnectFromBus("ink-listener");
+    daemon.kill();
+    daemon.waitForFinished(2000);
+}
+
 }  // namespace
 }  // namespace ink
+
+#include "platform_test.moc"

@@ -231,6 +231,42 @@ TEST(SettingsFile, ALineBreakInsideAValueDoesNotShiftTheFile) {
     EXPECT_EQ(read.TextureIndex, 6);
 }
 
+TEST(SettingsFile, TextLinesCarryTheAddTextWindowsSettings) {
+    TextSettings shown;
+    shown.text = "Ann 2024";
+    shown.position = kUserDefinedPosition;
+    shown.x = 120;
+    shown.y = -45;
+    shown.font = {"DejaVu Serif", 18, true, false, false, true, RgbColour(255, 255, 0)};
+    shown.shadow = false;
+    ProgramSettings written;
+    written.text = RememberText(shown);
+    const std::vector<std::string> lines = Lines(WriteSettings(written));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 26, lines.begin() + 34),
+              (std::vector<std::string>{"Ann 2024", "0", "120", "-45", "DejaVu Serif", "18",
+                                        "Bold Strikeout ", "65535"}));
+
+    ProgramSettings read;
+    ASSERT_EQ(ReadSettings(WriteSettings(written), read, kLargeDesktop), SettingsReadEnd::Complete);
+    TextSettings restored;
+    ApplyRememberedText(read.text, restored);
+    const TextFont& f = restored.font;
+    EXPECT_EQ(std::tie(restored.text, restored.position, restored.x, restored.y),
+              std::tie(shown.text, shown.position, shown.x, shown.y));
+    EXPECT_EQ(std::tie(f.name, f.size, f.bold, f.italic, f.underline, f.strikeout, f.colour),
+              std::tie(shown.font.name, shown.font.size, shown.font.bold, shown.font.italic,
+                       shown.font.underline, shown.font.strikeout, shown.font.colour));
+    EXPECT_TRUE(restored.shadow);  // not in the file: the window's default
+
+    // A file written before anything was chosen leaves the window's defaults.
+    TextWindowMemory unset;
+    TextSettings defaults;
+    ApplyRememberedText(unset, defaults);
+    EXPECT_EQ(defaults.position, kBottomRight);
+    EXPECT_EQ(defaults.font.size, 12);
+    EXPECT_EQ(defaults.font.colour, RgbColour(255, 255, 255));
+}
+
 TEST(SettingsFile, FileLivesBesideTheProgramWhenThatFolderIsWritable) {
     test::ScratchDir dir;
     const QString folder = QString::fromStdString(dir.root());

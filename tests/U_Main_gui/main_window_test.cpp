@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "U_Main/panel_widgets.h"
 #include "U_Main/picture_files.h"
@@ -121,7 +124,17 @@ TEST_F(MainWindow, ReportProgressShowsTheSecondOfThreePassesHalfDone) {
     EXPECT_FALSE(win.MainMenu2->isVisible());
 }
 
+// Keeps the taskbar progress the window reports.
+struct TaskbarRecorder : ink::Platform {
+    void setTaskbarProgress(int position, int maximum) override {
+        calls.emplace_back(position, maximum);
+    }
+    std::vector<std::pair<int, int>> calls;
+};
+
 TEST_F(MainWindow, ConversionShowsProgressAndEndsWithTheStyleName) {
+    TaskbarRecorder taskbar;
+    win.platform = &taskbar;
     win.state().setSourcePicture(Picture(60, 200));
     RowStyle::window = &win;
     RowStyle::pressEscape = false;
@@ -140,6 +153,18 @@ TEST_F(MainWindow, ConversionShowsProgressAndEndsWithTheStyleName) {
     EXPECT_TRUE(win.Label4->isVisible());
     EXPECT_EQ(win.history().position(), before + 1);
     EXPECT_EQ(win.state().drawing.pixel(0, 199).b, 255 - win.state().source.pixel(0, 199).b);
+
+    // The taskbar hears each new percentage once, and no progress at the end.
+    ASSERT_GE(taskbar.calls.size(), 3u);
+    EXPECT_LE(taskbar.calls.size(), 102u);
+    const auto last = taskbar.calls.end() - 1;
+    EXPECT_EQ(std::adjacent_find(taskbar.calls.begin(), last,
+                                 [](auto a, auto b) { return a.first >= b.first; }),
+              last);
+    EXPECT_NE(std::find(taskbar.calls.begin(), taskbar.calls.end(), std::pair{50, 100}),
+              taskbar.calls.end());
+    EXPECT_EQ(taskbar.calls.back(), (std::pair{0, 0}));
+    win.platform = &ink::SystemPlatform();
 }
 
 TEST_F(MainWindow, EscapeDuringAConversionAsksThenKeepsThePartialDrawing) {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <fstream>
 #include <memory>
@@ -391,6 +393,30 @@ class ParametersWindowTest : public QObject {
         QCOMPARE(preview.pixel(5, 5),
                  host->source.pixel(form->PreviewLeft + 4, form->PreviewTop + 4));
         QCOMPARE(preview.pixel(1, 1), kBlack);  // the inner frame
+    }
+
+    // The window style arrives after the window is made (and changes later): the artwork icons
+    // turn light on a dark window and dark on a light one.
+    void iconsFollowTheWindowsPalette() {
+        auto* arrow = form->findChild<QLineEdit*>()->findChild<QToolButton*>();
+        auto arrowLightness = [arrow] {
+            const QImage image = arrow->icon().pixmap(16, 16).toImage();
+            int sum = 0, count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 128) {
+                        sum += QColor(image.pixel(x, y)).lightness();
+                        ++count;
+                    }
+            return count ? sum / count : -1;
+        };
+        for (const char* window : {"#2d3135", "#e9edf1", "#161618"}) {
+            QPalette palette = form->palette();
+            palette.setColor(QPalette::Window, QColor(window));
+            form->setPalette(palette);
+            const bool dark = QColor(window).lightness() <= 128;
+            QVERIFY2(dark ? arrowLightness() > 160 : arrowLightness() < 96, window);
+        }
     }
 
     void manualBrushButtonSwitchesTheMode() {

@@ -1,0 +1,34 @@
+#pragma once
+// Driving the window system from window tests: running its loop, answering modal windows.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+
+// Runs the window system's loop (idle moments included) until `done` or the time-out.
+inline bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done()) loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start(10);
+    loop.exec();
+    return done();
+}
+
+// Answers the next modal window the program opens, as the user would.
+template <class Window>
+void AnswerNextModal(std::function<void(Window*)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(window);
+    });
+    poll->start(10);
+}
