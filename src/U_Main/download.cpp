@@ -45,12 +45,15 @@ Bytes QtHttpGetter::get(const std::string& url) {
     QEventLoop loop;
     QTimer stall;  // restarted by every sign of progress
     stall.setSingleShot(true);
-    bool timedOut = false, tooLarge = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false, tooLarge = false, tooSlow = false;
     auto abortWith = [&](bool& reason) {
         reason = true;
         reply->abort();
     };
     QObject::connect(&stall, &QTimer::timeout, [&] { abortWith(timedOut); });
+    QObject::connect(&deadline, &QTimer::timeout, [&] { abortWith(tooSlow); });
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
                      [&](qint64 received, qint64 total) {
                          if (received > limits_.maxBytes || total > limits_.maxBytes)
@@ -59,12 +62,17 @@ Bytes QtHttpGetter::get(const std::string& url) {
                      });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     stall.start(limits_.timeoutMs);
+    deadline.start(limits_.totalMs);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     stall.stop();
+    deadline.stop();
 
     const std::string where = " (" + url + ")";
     if (timedOut)
         throw PictureError("The server did not answer within " + DurationText(limits_.timeoutMs) +
+                           where);
+    if (tooSlow)
+        throw PictureError("The download did not finish within " + DurationText(limits_.totalMs) +
                            where);
     const QByteArray body = reply->readAll();
     if (tooLarge || body.size() > limits_.maxBytes)

@@ -20,6 +20,7 @@ struct HttpLimits {
     int timeoutMs = 30000;  // without any progress
     int maxRedirects = 5;
     int64_t maxBytes = 200ll * 1024 * 1024;
+    int totalMs = 300000;  // a server trickling bytes must not hold the fetch for ever
 };
 
 // Qt's network stack, driven by a local event loop. Needs a QCoreApplication; only http and

@@ -35,6 +35,7 @@ HttpLimits UpdateCheckLimits() {
     HttpLimits limits;
     limits.timeoutMs = 15000;
     limits.maxBytes = 64 * 1024;
+    limits.totalMs = 60000;
     return limits;
 }
 

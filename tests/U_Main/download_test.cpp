@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "loopback_server.h"
 #include "picture_test_support.h"
@@ -147,9 +149,30 @@ TEST_F(QtHttpGetterTest, FailuresBecomeClearErrors) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
     QtHttpGetter standard;
+    EXPECT_EQ(standard.get(server.url("/big")).size(), 5000u);
     EXPECT_NE(
         ErrorOf([&] { standard.get(server.url("/two-gigabytes")); }).find("larger than 200 MB"),
         std::string::npos);
+}
+
+TEST_F(QtHttpGetterTest, AServerTricklingBytesIsStoppedAtTheDeadline) {
+    QTcpServer trickle;
+    ASSERT_TRUE(trickle.listen(QHostAddress::LocalHost));
+    QTimer drip;
+    std::vector<QTcpSocket*> sockets;
+    QObject::connect(&trickle, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = trickle.nextPendingConnection();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n");
+        sockets.push_back(socket);
+    });
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        for (QTcpSocket* s : sockets) s->write("x");
+    });
+    drip.start(50);
+    QtHttpGetter getter(HttpLimits{300, 5, 1000, 700});
+    const std::string url = "http://127.0.0.1:" + std::to_string(trickle.serverPort()) + "/";
+    EXPECT_NE(ErrorOf([&] { getter.get(url); }).find("did not finish within 700 ms"),
+              std::string::npos);
 }
 
 }  // namespace
