@@ -43,9 +43,11 @@ QString ClassName(const std::exception& e) {
     return result;
 }
 
-// Creates one window; a failure is reported in three boxes and start-up goes on without it.
-std::vector<std::unique_ptr<QWidget>> windows;
+// The program's windows, freed when the event loop ends. Never destroyed by exit(): Qt calls it
+// when the display goes away, and a window closing then talks to a dead connection.
+std::vector<std::unique_ptr<QWidget>>& windows = *new std::vector<std::unique_ptr<QWidget>>;
 
+// Creates one window; a failure is reported in three boxes and start-up goes on without it.
 template <class Form, class... Args>
 Form* CreateForm(const QString& name, Args&... args) {
     try {
