@@ -8,8 +8,7 @@
 namespace ink {
 
 Raster::Raster(int width, int height, Bgr fillColour) {
-    setSize(width, height);  // white already
-    if (!(fillColour == kWhite)) fill(fillColour);
+    reset(width, height, fillColour);
 }
 
 void Raster::setSize(int width, int height) {
@@ -25,6 +24,13 @@ void Raster::setSize(int width, int height) {
     data_ = std::move(next);
     width_ = width;
     height_ = height;
+}
+
+void Raster::reset(int width, int height, Bgr colour) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    data_.assign(static_cast<size_t>(width_) * height_ * 3, 255);
+    if (!(colour == kWhite)) fill(colour);
 }
 
 void Raster::fill(Bgr colour) {
