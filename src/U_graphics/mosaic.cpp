@@ -6,6 +6,7 @@
 
 #include "byte_sums.h"
 #include "canvas.h"
+#include "canvas_blocks.h"
 #include "effect_context.h"
 #include "filters.h"
 #include "progress.h"
@@ -74,12 +75,21 @@ int Detail(const Raster& source, const Window& win, const Colour3& m) {
     return static_cast<int>(deviation / win.count()) + 15;
 }
 
+// The block sums prove most windows neither blank nor far enough off to need their detail.
+bool SurelyNot(const CanvasBlocks& blocks, const Window& win, int tolerance) {
+    const int64_t n = win.count();
+    const CanvasBlocks::Bounds b = blocks.bounds(win.x0, win.y0, win.x1, win.y1);
+    return b.maxDiff < static_cast<uint64_t>((tolerance + 16) * n) &&
+           b.minDeficit > static_cast<uint64_t>(12 * n);
+}
+
 // A shape goes where the canvas is still blank, or where it differs from the source by more than
 // the detail plus the tolerance; the detail is at least 15, so a small mismatch needs no detail
 // at all. `mean`, the source mean the shape is painted in, is set when the answer is yes.
-bool WorthDrawing(const Raster& source, const Raster& dest, const Window& win, int tolerance,
-                  Colour3& mean) {
+bool WorthDrawing(const Raster& source, const Raster& dest, const CanvasBlocks& blocks,
+                  const Window& win, int tolerance, Colour3& mean) {
     if (win.empty()) return false;
+    if (SurelyNot(blocks, win, tolerance)) return false;
     const ByteSums sums = CanvasSums(source, dest, win);
     if (StillBlank(dest, win, sums.b)) {
         mean = Means(source, win);
@@ -114,6 +124,7 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
     const int jmin = ctx.slider(4) / 5 + 2, jmax = ctx.slider(5) / 5 + 3;
     const int tolerance = ctx.slider(1), density = ctx.slider(2);
     Canvas canvas(dest);
+    CanvasBlocks blocks(source, dest);
     for (int j = jmax; j >= jmin; --j) {
         ReportProgress(host, jmax - j, jmax - jmin, 1, 1);
         const int n =
@@ -127,7 +138,8 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
             const int y = ctx.random.Random(h - 1);
             if (host.busy()) host.processMessages();
             Colour3 m;
-            if (!WorthDrawing(source, dest, WindowAround(dest, x, y, j), tolerance, m)) continue;
+            if (!WorthDrawing(source, dest, blocks, WindowAround(dest, x, y, j), tolerance, m))
+                continue;
             canvas.penColor = {static_cast<uint8_t>(std::max(0, m.b - 10)),
                                static_cast<uint8_t>(std::max(0, m.g - 10)),
                                static_cast<uint8_t>(std::max(0, m.r - 10))};
@@ -138,6 +150,7 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
                 canvas.FillRect(box);
             else
                 canvas.Ellipse(box);
+            blocks.refresh(box);
         }
         if (host.busy() && !host.retouchBrushMode()) host.showDrawingInProgress(dest);
     }
