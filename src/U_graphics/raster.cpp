@@ -97,15 +97,22 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
         copy = src;
         from = &copy;
     }
-    // The columns map the same way on every row: once, as (destination, source) byte offsets.
-    std::vector<std::pair<int, int>> columns;
-    columns.reserve(static_cast<size_t>(adw));
+    // The columns map the same way on every row: once, as runs of neighbouring destination
+    // columns taken from neighbouring source columns, each copied in one piece.
+    struct Run {
+        int dst, src, bytes;
+    };
+    std::vector<Run> runs;
     for (int i = 0; i < adw; ++i) {
         const int dx = dLeft + i;
         if (dx < 0 || dx >= width_) continue;
         const int sx = mapNearest(i, adw, sStartX, sLenX);
         if (sx < 0 || sx >= from->width_) continue;
-        columns.emplace_back(3 * dx, 3 * sx);
+        if (!runs.empty() && runs.back().dst + runs.back().bytes == 3 * dx &&
+            runs.back().src + runs.back().bytes == 3 * sx)
+            runs.back().bytes += 3;
+        else
+            runs.push_back({3 * dx, 3 * sx, 3});
     }
     for (int j = 0; j < adh; ++j) {
         const int dy = dTop + j;
@@ -114,7 +121,7 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
         if (sy < 0 || sy >= from->height_) continue;
         const uint8_t* srow = from->scanLine(sy);
         uint8_t* drow = scanLine(dy);
-        for (const auto& [d, s] : columns) std::memcpy(drow + d, srow + s, 3);
+        for (const Run& r : runs) std::memcpy(drow + r.dst, srow + r.src, r.bytes);
     }
 }
 
