@@ -6,7 +6,9 @@
 
 namespace ink {
 
-void Canvas::hline(int x0, int x1, int y, Bgr c) { raster_.fillRect({x0, y, x1 + 1, y + 1}, c); }
+void Canvas::hline(int x0, int x1, int y, Bgr c) {
+    raster_.fillRect({x0, y, x1 + 1, y + 1}, c);
+}
 
 void Canvas::plot(int x, int y) {
     if (penWidth <= 1) {
@@ -23,23 +25,11 @@ void Canvas::plot(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-    // Bresenham from the pen position; the end point is left for the next segment.
-    int x0 = penX_, y0 = penY_;
-    const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x || y0 != y) {
-        plot(x0, y0);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    // The end point is left for the next segment.
+    if (penWidth <= 1)
+        LinePixels(penX_, penY_, x, y, [this](int px, int py) { setPixel(px, py, penColor); });
+    else
+        LinePixels(penX_, penY_, x, y, [this](int px, int py) { plot(px, py); });
     MoveTo(x, y);
 }
 
@@ -98,34 +88,9 @@ void Canvas::Ellipse(const Rect& r) {
 
 void Canvas::Polygon(std::span<const Point> points) {
     if (points.empty()) return;
-    if (!brushClear && points.size() >= 3) {
-        int top = points[0].y, bottom = points[0].y;
-        for (const Point& p : points) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        top = std::max(top, 0);
-        bottom = std::min(bottom, raster_.height() - 1);
-        std::vector<double> xs;
-        for (int y = top; y <= bottom; ++y) {
-            xs.clear();
-            for (size_t i = 0; i < points.size(); ++i) {
-                const Point& a = points[i];
-                const Point& b = points[(i + 1) % points.size()];
-                if (a.y == b.y) continue;
-                const Point& lo = a.y < b.y ? a : b;
-                const Point& hi = a.y < b.y ? b : a;
-                if (y < lo.y || y >= hi.y) continue;  // lower end excluded
-                xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
-            }
-            std::sort(xs.begin(), xs.end());
-            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-                const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
-                const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
-                if (x0 <= x1) hline(x0, x1, y, brushColor);
-            }
-        }
-    }
+    if (!brushClear)
+        PolygonFillSpans(points, raster_.height(),
+                         [this](int y, int x0, int x1) { hline(x0, x1, y, brushColor); });
     MoveTo(points[0].x, points[0].y);
     for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
     LineTo(points[0].x, points[0].y);

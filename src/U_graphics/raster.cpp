@@ -43,13 +43,14 @@ void Raster::fillRect(const Rect& r, Bgr colour) {
     if (l >= rr || t >= b) return;
     // Paint the first row, then copy it: a per-pixel loop over every row is several times slower.
     uint8_t* first = scanLine(t) + 3 * l;
-    for (uint8_t* p = first; p < first + 3 * (rr - l); p += 3) {
-        p[0] = colour.b;
-        p[1] = colour.g;
-        p[2] = colour.r;
-    }
-    for (int y = t + 1; y < b; ++y)
-        std::memcpy(scanLine(y) + 3 * l, first, static_cast<size_t>(rr - l) * 3);
+    const size_t bytes = static_cast<size_t>(rr - l) * 3;
+    first[0] = colour.b;
+    first[1] = colour.g;
+    first[2] = colour.r;
+    // The row doubles what it already holds until it is full.
+    for (size_t done = 3; done < bytes; done *= 2)
+        std::memcpy(first + done, first, std::min(done, bytes - done));
+    for (int y = t + 1; y < b; ++y) std::memcpy(scanLine(y) + 3 * l, first, bytes);
 }
 
 namespace {
