@@ -64,12 +64,24 @@ class Canvas {
 
   private:
     void plot(int x, int y);  // one pen dot of the pen's width
+    void takePenDisc();
     void hline(int x0, int x1, int y, Bgr c);
     template <typename Inside>
     void floodFill(int x, int y, Inside inside);
 
     Raster& raster_;
     int penX_ = 0, penY_ = 0;
+    struct DiscRow {
+        bool covered = false, shifts = false;
+        int x0 = 0, x1 = -1;  // at the origin
+    };
+    std::vector<DiscRow> disc_;  // the pen's disc, for discWidth_
+    int discWidth_ = 0;
+    struct EllipseRow {
+        bool on = false;
+        int x0 = 0, x1 = -1;
+    };
+    std::vector<EllipseRow> spans_;  // scratch of Ellipse
 };
 
 // The horizontal span [x0, x1] of row y covered by the ellipse inscribed in r; false when the row
