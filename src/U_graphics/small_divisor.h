@@ -11,11 +11,12 @@ namespace ink {
 // quotient.
 class SmallDivisor {
   public:
-    explicit SmallDivisor(uint32_t d) : m_((uint64_t{1} << 32) / d + 1) {}
+    constexpr SmallDivisor() = default;
+    constexpr explicit SmallDivisor(uint32_t d) : m_((uint64_t{1} << 32) / d + 1) {}
     uint32_t operator()(uint32_t x) const { return static_cast<uint32_t>((x * m_) >> 32); }
 
   private:
-    uint64_t m_;
+    uint64_t m_ = 0;
 };
 
 }  // namespace ink

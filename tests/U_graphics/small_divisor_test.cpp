@@ -5,10 +5,10 @@
 namespace ink {
 namespace {
 
-// Every dividend the in-place blur can form (up to 8 * 255 + 255 * 255) by every divisor it uses
-// (5 .. 263), and the extremes of the stated range.
+// Every dividend the in-place blur can form (up to 8 * 255 + 255 * 255, more than the colour
+// conversions' 61455) by every divisor the two use (1 .. 510), and the extremes of the range.
 TEST(SmallDivisor, DividesExactlyOverItsRange) {
-    for (uint32_t d = 5; d <= 263; ++d) {
+    for (uint32_t d = 1; d <= 510; ++d) {
         const SmallDivisor divide(d);
         for (uint32_t x = 0; x <= 8 * 255 + 255 * 255; ++x)
             ASSERT_EQ(divide(x), x / d) << x << " / " << d;
