@@ -14,4 +14,7 @@ struct ByteSums {
 // Adds the sums over a[0..n) and b[0..n) to `sums`.
 void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums);
 
+// Adds the sums of each channel over `pixels` pixels of three bytes from p on.
+void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]);
+
 }  // namespace ink

@@ -38,13 +38,12 @@ Window WindowAround(const Raster& r, int x, int y, int j) {
 
 // Per-channel means of a raster over the window.
 Colour3 Means(const Raster& r, const Window& win) {
-    int64_t sr = 0, sg = 0, sb = 0;
-    for (int Y = win.y0; Y <= win.y1; ++Y) {
-        const uint8_t* p = r.scanLine(Y) + 3 * win.x0;
-        for (int X = win.x0; X <= win.x1; ++X, p += 3) sb += p[0], sg += p[1], sr += p[2];
-    }
-    const int64_t n = win.count();
-    return {static_cast<int>(sr / n), static_cast<int>(sg / n), static_cast<int>(sb / n)};
+    uint64_t sums[3] = {0, 0, 0};  // blue, green, red
+    for (int Y = win.y0; Y <= win.y1; ++Y)
+        AddChannelSums(r.scanLine(Y) + 3 * win.x0, win.x1 - win.x0 + 1, sums);
+    const auto n = static_cast<uint64_t>(win.count());
+    return {static_cast<int>(sums[2] / n), static_cast<int>(sums[1] / n),
+            static_cast<int>(sums[0] / n)};
 }
 
 // The source-to-canvas difference and the canvas total over the window, all channels together.

@@ -159,15 +159,14 @@ StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
     // Brush rows and columns over the source's interior (rows and columns 1 .. size - 2).
     const int r0 = std::max(0, 1 - oy), r1 = std::min(bh, sh - 1 - oy);
     const int c0 = std::max(0, 1 - ox), c1 = std::min(bw, sw - 1 - ox);
-    int64_t sum[3] = {0, 0, 0}, count = 0;
+    uint64_t sum[3] = {0, 0, 0};
+    int64_t count = 0;
     int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
     ForEachRun(runs_, r0, r1, c0, c1, [&](int o, int first, int last) {
         const uint8_t* s = S_.scanLine(oy + o) + 3 * (ox + first);
         const uint8_t* d = D_.scanLine(oy + o) + 3 * (ox + first);
-        const int n = last - first;
-        for (int i = 0; i < 3 * n; i += 3)
-            for (int c = 0; c < 3; ++c) sum[c] += s[i + c];
-        count += n;
+        AddChannelSums(s, last - first, sum);
+        count += last - first;
         // The allowance covers the even part of an odd brush only.
         const int even = std::min(last, 2 * hx_) - first;
         if (o >= 2 * hy_ || even <= 0) return;
@@ -177,7 +176,8 @@ StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
     });
     Under u{{0, 0, 0}, (std::max<int64_t>(base, 0) >> 10) * K_};
     if (count >= 1)
-        for (int c = 0; c < 3; ++c) u.mean[c] = static_cast<int>(sum[c] / count);
+        for (int c = 0; c < 3; ++c)
+            u.mean[c] = static_cast<int>(static_cast<int64_t>(sum[c]) / count);
     return u;
 }
 

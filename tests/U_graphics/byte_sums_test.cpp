@@ -33,5 +33,21 @@ TEST(AddByteSums, MatchesPlainSumsForEveryLengthAndStart) {
         }
 }
 
+// Pixel counts around the 16-pixel step of the vector loop and starts at each channel phase.
+TEST(AddChannelSums, MatchesPlainSumsPerChannel) {
+    Lcg random(12);
+    std::vector<uint8_t> p(3 * 60);
+    for (uint8_t& v : p) v = static_cast<uint8_t>(random.Random(256));
+    for (int pixels = 0; pixels <= 50; ++pixels)
+        for (int start : {0, 1, 2, 3 * (60 - pixels)}) {
+            if (start + 3 * pixels > static_cast<int>(p.size())) continue;
+            uint64_t expected[3] = {1, 2, 3}, sums[3] = {1, 2, 3};
+            for (int i = 0; i < 3 * pixels; ++i) expected[i % 3] += p[start + i];
+            AddChannelSums(p.data() + start, pixels, sums);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(sums[c], expected[c]) << pixels << " from " << start << ", channel " << c;
+        }
+}
+
 }  // namespace
 }  // namespace ink
