@@ -1,7 +1,8 @@
-// The photo, mosaic, polygon and random-brushstroke styles through the conversion pipeline with
-// the shipped artwork and their default sliders: on the 200 x 200 preview (parameters window
-// shown), about 1 MP (1152 x 864) and 12 MP (4000 x 3000). Arguments: style, picture (0, 1, 12).
-// CPU time is the whole process's, worker threads included.
+// The photo, mosaic, polygon and random-brushstroke styles with the shipped artwork and their
+// default sliders: through the conversion pipeline on a 200 x 200 picture with the parameters
+// window shown, about 1 MP (1152 x 864) and 12 MP (4000 x 3000) (arguments: style, picture 0, 1
+// or 12), and as the parameters window previews them (RenderPreview on a 200 x 200 picture, busy
+// flag clear). CPU time is the whole process's, worker threads included.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 
 #include "U_Main/conversion.h"
 #include "U_Main/startup_pictures.h"
+#include "U_controls/preview_runs.h"
+#include "bench_host.h"
 #include "bench_pictures.h"
 
 namespace ink {
@@ -26,16 +29,7 @@ const Raster& Picture(int size) {
     return it->second;
 }
 
-class BenchHost : public QuietConversionHost {
-  public:
-    bool parametersWindowVisible() const override { return preview; }
-    Raster* previewPicture() override { return preview ? &previewRaster : nullptr; }
-    bool preview = false;
-    Raster previewRaster{200, 200};
-};
-
-void BM_StylisedStyle(benchmark::State& state) {
-    const int style = static_cast<int>(state.range(0));
+EngineState& Engine(int style) {
     static EngineState engine = [] {
         EngineState e;
         LoadEngineResources(e);
@@ -43,6 +37,11 @@ void BM_StylisedStyle(benchmark::State& state) {
         return e;
     }();
     engine.params.selectStyle(style);
+    return engine;
+}
+
+void BM_StylisedStyle(benchmark::State& state) {
+    EngineState& engine = Engine(static_cast<int>(state.range(0)));
     const Raster& picture = Picture(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -58,6 +57,23 @@ void BM_StylisedStyle(benchmark::State& state) {
     }
 }
 
+void BM_StylisedPreview(benchmark::State& state) {
+    const int style = static_cast<int>(state.range(0));
+    EngineState& engine = Engine(style);
+    const Raster& picture = Picture(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.random.setSeed(5);
+        BenchHost host;
+        host.preview = true;
+        EffectContext ctx = engine.context(host);
+        Raster preview = picture, work(picture.width(), picture.height());
+        state.ResumeTiming();
+        RenderPreview(ctx, style, {picture, picture, 0, 0}, preview, work);
+        benchmark::DoNotOptimize(preview.bits());
+    }
+}
+
 void StylisedArgs(benchmark::internal::Benchmark* b) {
     for (int style : {10, 11, 12, 13, 15, 19, 22, 25})
         for (int size : {0, 1, 12}) b->Args({style, size});
@@ -65,6 +81,17 @@ void StylisedArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_StylisedStyle)
     ->Apply(StylisedArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+BENCHMARK(BM_StylisedPreview)
+    ->DenseRange(10, 13)
+    ->Arg(15)
+    ->Arg(19)
+    ->Arg(22)
+    ->Arg(25)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
