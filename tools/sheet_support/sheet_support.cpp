@@ -15,6 +15,7 @@
 #include "U_Main/main_state.h"
 #include "U_Main/picture_files.h"
 #include "U_Main/startup_pictures.h"
+#include "U_controls/preview_runs.h"
 #include "U_graphics/lcg.h"
 #include "U_graphics/resample.h"
 
@@ -126,8 +127,12 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A full conversion; a conversion while the parameters window shows (as the other checkers run
+// previews); or the parameters window's own preview run on the 200 x 200 cut.
+enum class Mode { Full, Preview, Window };
+
 struct Run {
-    bool preview = false;
+    Mode mode = Mode::Full;
     bool tracing = false;
     int64_t cancelAtQuery = 0;
 };
@@ -138,16 +143,27 @@ struct Result {
     int64_t queries = 0;  // cancel tests made
 };
 
-Result Convert(EngineState& engine, int style, const Raster& source, const Run& run) {
+// The parameters window's preview of the picture's 200 x 200 cut, with the busy flag clear as
+// the window leaves it: its work raster and the preview shown.
+Result WindowPreview(EngineState& engine, const Raster& picture, SheetHost& host) {
+    EffectContext ctx = engine.context(host);
+    const PreviewScene scene{picture, picture, 50, 50};
+    Raster preview = Cut200(picture), work(200, 200);
+    RenderPreview(ctx, engine.params.CurrentStyle, scene, preview, work);
+    return {std::move(work), std::move(preview), host.trace, host.queries};
+}
+
+Result Convert(EngineState& engine, int style, const Raster& picture, const Run& run) {
     engine.params.selectStyle(style);
     engine.random.setSeed(4242);
     engine.random.pinned = true;  // the clock-seeded styles repeat too
-    MainState state;
-    state.setSourcePicture(source);
     SheetHost host;
-    host.preview = run.preview;
+    host.preview = run.mode != Mode::Full;
     host.tracing = run.tracing;
     host.cancelAtQuery = run.cancelAtQuery;
+    if (run.mode == Mode::Window) return WindowPreview(engine, picture, host);
+    MainState state;
+    state.setSourcePicture(run.mode == Mode::Preview ? Cut200(picture) : picture);
     Conversion c(engine, state, host);
     c.Timer1Timer();
     return {std::move(state.drawing), std::move(host.previewRaster), host.trace, host.queries};
@@ -159,12 +175,13 @@ unsigned long long Hex(uint64_t h) {
 
 // The drawings left by cancels a third and two thirds of the way through the cancel tests.
 void PrintCancels(EngineState& engine, const std::string& name, int style, const Raster& picture,
-                  bool preview, int64_t queries) {
+                  Mode mode, int64_t queries) {
+    static constexpr const char* kModes[] = {"full   ", "preview", "window "};
     for (int part = 1; part <= 2; ++part) {
-        const Run run{preview, true, std::max<int64_t>(1, queries * part / 3)};
+        const Run run{mode, true, std::max<int64_t>(1, queries * part / 3)};
         const Result r = Convert(engine, style, picture, run);
         std::printf("%-9s style %2d %s cancel %d/3 %016llx %016llx\n", name.c_str(), style,
-                    preview ? "preview" : "full   ", part, Hex(Fnv(r.drawing)), Hex(r.trace));
+                    kModes[static_cast<int>(mode)], part, Hex(Fnv(r.drawing)), Hex(r.trace));
     }
 }
 
@@ -178,7 +195,7 @@ int Hashes(EngineState& engine, const SheetToolOptions& options, bool big, int o
             if (onlyStyle != 0 && style != onlyStyle) continue;
             const auto wall = std::chrono::steady_clock::now();
             const double cpu = CpuSeconds();
-            const Result full = Convert(engine, style, picture, {false, tracing});
+            const Result full = Convert(engine, style, picture, {Mode::Full, tracing});
             const double cpuMs = (CpuSeconds() - cpu) * 1e3;
             const double wallMs =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall)
@@ -187,15 +204,20 @@ int Hashes(EngineState& engine, const SheetToolOptions& options, bool big, int o
                         Hex(Fnv(full.drawing)));
             if (tracing) std::printf("%016llx ", Hex(full.trace));
             std::printf("  (%.0f ms CPU, %.0f ms wall)\n", cpuMs, wallMs);
-            const Raster cut = Cut200(picture);
-            const Result pre = Convert(engine, style, cut, {true, tracing});
+            const Result pre = Convert(engine, style, picture, {Mode::Preview, tracing});
             std::printf("%-9s style %2d preview %016llx %016llx", name.c_str(), style,
                         Hex(Fnv(pre.drawing)), Hex(Fnv(pre.preview)));
             if (tracing) std::printf(" %016llx", Hex(pre.trace));
             std::printf("\n");
-            if (tracing && name != "big") {
-                PrintCancels(engine, name, style, picture, false, full.queries);
-                PrintCancels(engine, name, style, cut, true, pre.queries);
+            if (tracing) {
+                const Result win = Convert(engine, style, picture, {Mode::Window, true});
+                std::printf("%-9s style %2d window  %016llx %016llx %016llx\n", name.c_str(), style,
+                            Hex(Fnv(win.drawing)), Hex(Fnv(win.preview)), Hex(win.trace));
+                if (name != "big") {
+                    PrintCancels(engine, name, style, picture, Mode::Full, full.queries);
+                    PrintCancels(engine, name, style, picture, Mode::Preview, pre.queries);
+                    PrintCancels(engine, name, style, picture, Mode::Window, win.queries);
+                }
             }
             std::fflush(stdout);
         }

@@ -12,8 +12,8 @@ struct SheetToolOptions {
     const char* name;             // the tool's name, for its usage line
     std::span<const int> styles;  // the group, in sheet column order
     // Also hash what the routines asked of the host (progress, message runs, cancel tests,
-    // repaints, in order) and the drawings left by cancels at a third and two thirds of the
-    // run's cancel tests.
+    // repaints, in order), the parameters window's own preview run, and the drawings left by
+    // cancels at a third and two thirds of each run's cancel tests.
     bool traceHost = false;
 };
 
