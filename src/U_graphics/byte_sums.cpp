@@ -35,8 +35,9 @@ constexpr uint8_t kTailMask[32] = {0,    0,    0,    0,    0,    0,    0,    0, 
                                    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
 
 inline uint64_t Total(__m128i v) {
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(v)) +
-           static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+    uint64_t halves[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), v);
+    return halves[0] + halves[1];
 }
 
 }  // namespace
