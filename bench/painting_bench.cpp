@@ -11,6 +11,7 @@
 #include "U_Main/startup_pictures.h"
 #include "U_graphics/canvas.h"
 #include "U_graphics/resample.h"
+#include "bench_host.h"
 
 namespace ink {
 namespace {
@@ -32,13 +33,6 @@ const Raster& Picture(int which) {
     return cache.emplace(which, std::move(r)).first->second;
 }
 
-struct PreviewHost : QuietConversionHost {
-    bool preview = false;
-    Raster previewRaster{200, 200};
-    bool parametersWindowVisible() const override { return preview; }
-    Raster* previewPicture() override { return preview ? &previewRaster : nullptr; }
-};
-
 void BM_PaintStyle(benchmark::State& st) {
     const int style = static_cast<int>(st.range(0));
     const int which = static_cast<int>(st.range(1));
@@ -53,7 +47,7 @@ void BM_PaintStyle(benchmark::State& st) {
         engine.random.setSeed(1);
         MainState state;
         state.setSourcePicture(picture);
-        PreviewHost host;
+        BenchHost host;
         host.preview = which == 0;
         Conversion c(engine, state, host);
         c.Timer1Timer();

@@ -1,23 +1,22 @@
-// The photo, mosaic, polygon and random-brushstroke styles at about 1 MP, 12 MP and on the
-// 200 x 200 preview, with their default sliders.
+// The photo, mosaic, polygon and random-brushstroke styles with the shipped artwork and their
+// default sliders: through the conversion pipeline on a 200 x 200 picture with the parameters
+// window shown, about 1 MP (1152 x 864) and 12 MP (4000 x 3000) (arguments: style, picture 0, 1
+// or 12), and as the parameters window previews them (RenderPreview on a 200 x 200 picture, busy
+// flag clear). CPU time is the whole process's, worker threads included.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <map>
 
-#include "U_Main/engine_state.h"
-#include "U_graphics/arithmetic.h"
-#include "U_graphics/mosaic.h"
-#include "U_graphics/photo_styles.h"
-#include "U_graphics/polygons.h"
-#include "U_graphics/random_strokes.h"
+#include "U_Main/conversion.h"
+#include "U_Main/startup_pictures.h"
+#include "U_controls/preview_runs.h"
+#include "bench_host.h"
 #include "bench_pictures.h"
 
 namespace ink {
 namespace {
 
-// 0: the preview (200 x 200, parameters window shown); 1: 1152 x 864; 12: 4000 x 3000.
 const Raster& Picture(int size) {
     static std::map<int, Raster> cache;
     auto it = cache.find(size);
@@ -30,73 +29,73 @@ const Raster& Picture(int size) {
     return it->second;
 }
 
-template <typename Run>
-void StyleBench(benchmark::State& state, int style, Run run) {
-    EngineState engine;
-    QuietHost host;
-    host.previewMode = state.range(0) == 0;
-    EffectContext ctx = engine.context(host);
+EngineState& Engine(int style) {
+    static EngineState engine = [] {
+        EngineState e;
+        LoadEngineResources(e);
+        e.random.pinned = true;  // style 15 seeds from the clock otherwise
+        return e;
+    }();
     engine.params.selectStyle(style);
-    engine.random.pinned = true;
-    const Raster& picture = Picture(static_cast<int>(state.range(0)));
+    return engine;
+}
+
+void BM_StylisedStyle(benchmark::State& state) {
+    EngineState& engine = Engine(static_cast<int>(state.range(0)));
+    const Raster& picture = Picture(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        Raster source = picture, dest = picture;
-        host.busyFlag = !host.previewMode;
         engine.random.setSeed(5);
+        MainState main;
+        main.setSourcePicture(picture);
+        BenchHost host;
+        host.preview = state.range(1) == 0;
         state.ResumeTiming();
-        run(ctx, source, dest);
-        benchmark::DoNotOptimize(dest.bits());
+        Conversion c(engine, main, host);
+        c.Timer1Timer();
+        benchmark::DoNotOptimize(main.drawing.bits());
     }
 }
 
-void BM_Squares(benchmark::State& s) {
-    StyleBench(s, 10, PaintSquares);
-}
-void BM_Circles(benchmark::State& s) {
-    StyleBench(s, 11, PaintCircles);
-}
-void BM_Vivify(benchmark::State& s) {
-    StyleBench(s, 12, VivifyPhoto);
-}
-void BM_Merge(benchmark::State& s) {
-    StyleBench(s, 13, [](EffectContext& c, Raster& a, Raster& b) { MergeWithDrawing(c, a, b); });
-}
-void BM_Strokes(benchmark::State& s) {
-    StyleBench(s, 15, [](EffectContext& c, Raster& a, Raster& b) {
-        PaintRandomStrokes(c, a, b, c.slider(1), c.slider(2), c.slider(3), c.slider(4),
-                           c.slider(5));
-    });
-}
-void BM_Vintage(benchmark::State& s) {
-    StyleBench(s, 19, AgePhoto);
-}
-void BM_Polygons(benchmark::State& s) {
-    StyleBench(s, 22, PaintRandomPolygons);
-}
-void BM_Triangles(benchmark::State& s) {
-    StyleBench(s, 25, PaintShadedTriangles);
+void BM_StylisedPreview(benchmark::State& state) {
+    const int style = static_cast<int>(state.range(0));
+    EngineState& engine = Engine(style);
+    const Raster& picture = Picture(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.random.setSeed(5);
+        BenchHost host;
+        host.preview = true;
+        EffectContext ctx = engine.context(host);
+        Raster preview = picture, work(picture.width(), picture.height());
+        state.ResumeTiming();
+        RenderPreview(ctx, style, {picture, picture, 0, 0}, preview, work);
+        benchmark::DoNotOptimize(preview.bits());
+    }
 }
 
-#define FAST_STYLE(f)                   \
-    BENCHMARK(f)                        \
-        ->Arg(0)                        \
-        ->Arg(1)                        \
-        ->Arg(12)                       \
-        ->Unit(benchmark::kMillisecond) \
-        ->Iterations(1)                 \
-        ->Repetitions(3)
-#define SLOW_STYLE(f) \
-    BENCHMARK(f)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+void StylisedArgs(benchmark::internal::Benchmark* b) {
+    for (int style : {10, 11, 12, 13, 15, 19, 22, 25})
+        for (int size : {0, 1, 12}) b->Args({style, size});
+}
 
-FAST_STYLE(BM_Squares);
-FAST_STYLE(BM_Circles);
-FAST_STYLE(BM_Vivify);
-FAST_STYLE(BM_Merge);
-FAST_STYLE(BM_Vintage);
-SLOW_STYLE(BM_Strokes);
-SLOW_STYLE(BM_Polygons);
-SLOW_STYLE(BM_Triangles);
+BENCHMARK(BM_StylisedStyle)
+    ->Apply(StylisedArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+BENCHMARK(BM_StylisedPreview)
+    ->DenseRange(10, 13)
+    ->Arg(15)
+    ->Arg(19)
+    ->Arg(22)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace ink

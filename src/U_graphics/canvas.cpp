@@ -6,7 +6,38 @@
 
 namespace ink {
 
-void Canvas::hline(int x0, int x1, int y, Bgr c) { raster_.fillRect({x0, y, x1 + 1, y + 1}, c); }
+void Canvas::hline(int x0, int x1, int y, Bgr c) {
+    raster_.fillRect({x0, y, x1 + 1, y + 1}, c);
+}
+
+namespace {
+
+// Whether floor or ceil of v + n, for any integer n of a picture's range, is that of v plus n: v
+// is far enough from a whole number that the rounding of the sum cannot cross it.
+bool ShiftsExactly(double v) {
+    return std::abs(v - std::nearbyint(v)) > 1e-6;
+}
+
+}  // namespace
+
+// The pen's disc, at the origin, row by row: every disc is this one shifted, except for rows whose
+// ends lie so close to a whole number that they are worked out where the disc is.
+void Canvas::takePenDisc() {
+    disc_.clear();
+    const int w = penWidth;
+    const Rect r{0, 0, w, w};
+    const double half = w / 2.0;
+    for (int row = 0; row < w; ++row) {
+        DiscRow d;
+        d.covered = EllipseSpan(r, row, d.x0, d.x1);
+        const double dy = (row + 0.5 - half) / half;
+        const double reach = half * std::sqrt(std::max(1.0 - dy * dy, 0.0));
+        d.shifts =
+            ShiftsExactly(half - reach - 0.5 - 1e-9) && ShiftsExactly(half + reach - 0.5 + 1e-9);
+        disc_.push_back(d);
+    }
+    discWidth_ = w;
+}
 
 void Canvas::plot(int x, int y) {
     if (penWidth <= 1) {
@@ -14,32 +45,25 @@ void Canvas::plot(int x, int y) {
         return;
     }
     // A round pen: the disc of the pen's diameter centred on the point.
-    const int half = penWidth / 2;
-    const Rect disc{x - half, y - half, x - half + penWidth, y - half + penWidth};
-    for (int row = disc.top; row < disc.bottom; ++row) {
-        int x0, x1;
-        if (EllipseSpan(disc, row, x0, x1)) hline(x0, x1, row, penColor);
+    if (discWidth_ != penWidth) takePenDisc();
+    const int half = penWidth / 2, left = x - half, top = y - half;
+    if (left + penWidth <= 0 || left >= raster_.width()) return;  // wholly beside the picture
+    const Rect disc{left, top, left + penWidth, top + penWidth};
+    for (int k = 0; k < penWidth; ++k) {
+        const int row = top + k;
+        if (row < 0 || row >= raster_.height()) continue;
+        const DiscRow& d = disc_[k];
+        int x0 = left + d.x0, x1 = left + d.x1;
+        if (d.shifts ? d.covered : EllipseSpan(disc, row, x0, x1)) hline(x0, x1, row, penColor);
     }
 }
 
 void Canvas::LineTo(int x, int y) {
-    // Bresenham from the pen position; the end point is left for the next segment.
-    int x0 = penX_, y0 = penY_;
-    const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x || y0 != y) {
-        plot(x0, y0);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    // The end point is left for the next segment.
+    if (penWidth <= 1)
+        LinePixels(penX_, penY_, x, y, [this](int px, int py) { setPixel(px, py, penColor); });
+    else
+        LinePixels(penX_, penY_, x, y, [this](int px, int py) { plot(px, py); });
     MoveTo(x, y);
 }
 
@@ -68,15 +92,29 @@ bool EllipseSpan(const Rect& r, int y, int& x0, int& x1) {
 }
 
 void Canvas::Ellipse(const Rect& r) {
-    for (int y = r.top; y < r.bottom; ++y) {
-        int x0, x1;
-        if (!EllipseSpan(r, y, x0, x1)) continue;
+    // Rows outside the picture draw nothing; the pen's disc reaches half its width up and the
+    // rest of it down. The spans of the rows needed are worked out once.
+    const int h = raster_.height(), half = penWidth / 2;
+    const int top = std::max(r.top, 0), bottom = std::min(r.bottom, h);
+    const int penFirst = penWidth > 1 ? std::max(r.top, half - penWidth + 1) : top;
+    const int penLast = penWidth > 1 ? std::min(r.bottom - 1, h - 1 + half) : top - 1;
+    const int first = std::min(top - 1, penFirst), last = std::max(bottom, penLast);
+    if (first > last) return;
+    spans_.resize(static_cast<size_t>(last - first + 1));
+    for (int y = first; y <= last; ++y) {
+        EllipseRow& s = spans_[y - first];
+        s.on = EllipseSpan(r, y, s.x0, s.x1);
+    }
+    auto span = [&](int y) -> const EllipseRow& { return spans_[y - first]; };
+    for (int y = top; y < bottom; ++y) {
+        const EllipseRow& here = span(y);
+        if (!here.on) continue;
+        const EllipseRow& up = span(y - 1);
+        const EllipseRow& down = span(y + 1);
+        const int x0 = here.x0, x1 = here.x1;
         // A pixel is on the outline when a 4-neighbour lies outside the ellipse.
-        int u0 = 0, u1 = -1, d0 = 0, d1 = -1;
-        const bool up = EllipseSpan(r, y - 1, u0, u1);
-        const bool down = EllipseSpan(r, y + 1, d0, d1);
-        const int in0 = std::max({x0 + 1, up ? u0 : x1 + 1, down ? d0 : x1 + 1});
-        const int in1 = std::min({x1 - 1, up ? u1 : x0 - 1, down ? d1 : x0 - 1});
+        const int in0 = std::max({x0 + 1, up.on ? up.x0 : x1 + 1, down.on ? down.x0 : x1 + 1});
+        const int in1 = std::min({x1 - 1, up.on ? up.x1 : x0 - 1, down.on ? down.x1 : x0 - 1});
         if (in0 <= in1) {
             if (!brushClear) hline(in0, in1, y, brushColor);
             hline(x0, in0 - 1, y, penColor);
@@ -85,47 +123,20 @@ void Canvas::Ellipse(const Rect& r) {
             hline(x0, x1, y, penColor);
         }
     }
-    if (penWidth > 1) {
-        // A wider pen traces the outline with its disc.
-        for (int y = r.top; y < r.bottom; ++y) {
-            int x0, x1;
-            if (!EllipseSpan(r, y, x0, x1)) continue;
-            plot(x0, y);
-            plot(x1, y);
-        }
+    // A wider pen traces the outline with its disc.
+    for (int y = penFirst; y <= penLast; ++y) {
+        const EllipseRow& s = span(y);
+        if (!s.on) continue;
+        plot(s.x0, y);
+        plot(s.x1, y);
     }
 }
 
 void Canvas::Polygon(std::span<const Point> points) {
     if (points.empty()) return;
-    if (!brushClear && points.size() >= 3) {
-        int top = points[0].y, bottom = points[0].y;
-        for (const Point& p : points) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        top = std::max(top, 0);
-        bottom = std::min(bottom, raster_.height() - 1);
-        std::vector<double> xs;
-        for (int y = top; y <= bottom; ++y) {
-            xs.clear();
-            for (size_t i = 0; i < points.size(); ++i) {
-                const Point& a = points[i];
-                const Point& b = points[(i + 1) % points.size()];
-                if (a.y == b.y) continue;
-                const Point& lo = a.y < b.y ? a : b;
-                const Point& hi = a.y < b.y ? b : a;
-                if (y < lo.y || y >= hi.y) continue;  // lower end excluded
-                xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
-            }
-            std::sort(xs.begin(), xs.end());
-            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-                const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
-                const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
-                if (x0 <= x1) hline(x0, x1, y, brushColor);
-            }
-        }
-    }
+    if (!brushClear)
+        PolygonFillSpans(points, raster_.height(),
+                         [this](int y, int x0, int x1) { hline(x0, x1, y, brushColor); });
     MoveTo(points[0].x, points[0].y);
     for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
     LineTo(points[0].x, points[0].y);

@@ -6,6 +6,8 @@
 // it (polygons: even-odd rule, an edge's lower end excluded); its outline is drawn over it with
 // the pen. Lines exclude their end point, as every LineTo does.
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct Point {
 };
 
 class Canvas {
-public:
+  public:
     explicit Canvas(Raster& raster) : raster_(raster) {}
     Raster& raster() { return raster_; }
 
@@ -60,18 +62,89 @@ public:
         raster_.copyRect(dst, src, srcRect);
     }
 
-private:
+  private:
     void plot(int x, int y);  // one pen dot of the pen's width
+    void takePenDisc();
     void hline(int x0, int x1, int y, Bgr c);
     template <typename Inside>
     void floodFill(int x, int y, Inside inside);
 
     Raster& raster_;
     int penX_ = 0, penY_ = 0;
+    struct DiscRow {
+        bool covered = false, shifts = false;
+        int x0 = 0, x1 = -1;  // at the origin
+    };
+    std::vector<DiscRow> disc_;  // the pen's disc, for discWidth_
+    int discWidth_ = 0;
+    struct EllipseRow {
+        bool on = false;
+        int x0 = 0, x1 = -1;
+    };
+    std::vector<EllipseRow> spans_;  // scratch of Ellipse
 };
 
 // The horizontal span [x0, x1] of row y covered by the ellipse inscribed in r; false when the row
 // misses it.
 bool EllipseSpan(const Rect& r, int y, int& x0, int& x1);
+
+// The pixels of a line from (x0, y0) to (x1, y1), the end excluded, as LineTo draws them:
+// dot(x, y) for each.
+template <typename Dot>
+void LinePixels(int x0, int y0, int x1, int y1, Dot dot) {
+    // Bresenham.
+    const int dx = x0 < x1 ? x1 - x0 : x0 - x1, dy = -(y0 < y1 ? y1 - y0 : y0 - y1);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        dot(x0, y0);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// The fill of a polygon of three or more points (even-odd rule, an edge's lower end excluded) in
+// rows 0 .. height - 1: span(y, x0, x1) for each run [x0, x1], left to right, rows top down.
+// Runs are not cut to any width.
+template <typename Span>
+void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
+    if (points.size() < 3) return;
+    int top = points[0].y, bottom = points[0].y;
+    for (const Point& p : points) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height - 1);
+    std::vector<double> xs;
+    xs.reserve(points.size());
+    for (int y = top; y <= bottom; ++y) {
+        xs.clear();
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % points.size()];
+            if (a.y == b.y) continue;
+            const Point& lo = a.y < b.y ? a : b;
+            const Point& hi = a.y < b.y ? b : a;
+            if (y < lo.y || y >= hi.y) continue;  // lower end excluded
+            xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
+        }
+        // Insertion sort: a row crosses only a few edges.
+        for (size_t i = 1; i < xs.size(); ++i)
+            for (size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
+            const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
+            if (x0 <= x1) span(y, x0, x1);
+        }
+    }
+}
 
 }  // namespace ink

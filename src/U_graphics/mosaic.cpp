@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "byte_sums.h"
 #include "canvas.h"
+#include "canvas_blocks.h"
 #include "effect_context.h"
 #include "filters.h"
 #include "progress.h"
@@ -19,60 +21,83 @@ struct Colour3 {
     int r = 0, g = 0, b = 0;
 };
 
-// What the window of half-size j div 2 around (x, y) says about a try: the source and canvas
-// means and their mean difference. Empty (count 0) when the window holds no sampled pixel; the
-// first row and column are never sampled.
-struct WindowStats {
+// The window of half-size j div 2 around (x, y), cut to the sampled pixels: the first row and
+// column are never sampled.
+struct Window {
     int x0, x1, y0, y1;
-    int count = 0;
-    Colour3 sourceMean;
-    Colour3 canvasMean;
-    int mismatch = 0;
+    bool empty() const { return x0 > x1 || y0 > y1; }
+    int64_t count() const { return static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1); }
+    int bytesPerRow() const { return 3 * (x1 - x0 + 1); }
 };
 
-WindowStats Measure(const Raster& source, const Raster& dest, int x, int y, int j) {
+Window WindowAround(const Raster& r, int x, int y, int j) {
     const int half = j / 2;
-    WindowStats s{std::max(x - half, 1), std::min(x + half, source.width() - 1),
-                  std::max(y - half, 1), std::min(y + half, source.height() - 1)};
-    if (s.x0 > s.x1 || s.y0 > s.y1) return s;
-    s.count = (s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1);
-    int64_t sr = 0, sg = 0, sb = 0, dr = 0, dg = 0, db = 0, mismatch = 0;
-    for (int Y = s.y0; Y <= s.y1; ++Y) {
-        const uint8_t* p = source.scanLine(Y) + 3 * s.x0;
-        const uint8_t* q = dest.scanLine(Y) + 3 * s.x0;
-        for (int X = s.x0; X <= s.x1; ++X, p += 3, q += 3) {
-            sb += p[0], sg += p[1], sr += p[2];
-            db += q[0], dg += q[1], dr += q[2];
-            mismatch += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
-        }
-    }
-    const int n = s.count;
-    s.sourceMean = {static_cast<int>(sr / n), static_cast<int>(sg / n), static_cast<int>(sb / n)};
-    s.canvasMean = {static_cast<int>(dr / n), static_cast<int>(dg / n), static_cast<int>(db / n)};
-    s.mismatch = static_cast<int>(mismatch / n);
-    return s;
+    return {std::max(x - half, 1), std::min(x + half, r.width() - 1), std::max(y - half, 1),
+            std::min(y + half, r.height() - 1)};
 }
 
-// The local detail: the mean deviation from the source mean, plus 15.
-int Detail(const Raster& source, const WindowStats& s) {
-    const Colour3& m = s.sourceMean;
+// Per-channel means of a raster over the window.
+Colour3 Means(const Raster& r, const Window& win) {
+    uint64_t sums[3] = {0, 0, 0};  // blue, green, red
+    for (int Y = win.y0; Y <= win.y1; ++Y)
+        AddChannelSums(r.scanLine(Y) + 3 * win.x0, win.x1 - win.x0 + 1, sums);
+    const auto n = static_cast<uint64_t>(win.count());
+    return {static_cast<int>(sums[2] / n), static_cast<int>(sums[1] / n),
+            static_cast<int>(sums[0] / n)};
+}
+
+// The source-to-canvas difference and the canvas total over the window, all channels together.
+ByteSums CanvasSums(const Raster& source, const Raster& dest, const Window& win) {
+    ByteSums sums;
+    for (int Y = win.y0; Y <= win.y1; ++Y)
+        AddByteSums(source.scanLine(Y) + 3 * win.x0, dest.scanLine(Y) + 3 * win.x0,
+                    win.bytesPerRow(), sums);
+    return sums;
+}
+
+// Every channel's canvas mean above 250. That needs a total of at least 3 * 251 per pixel, which
+// painted canvas seldom reaches, so the channels are summed apart only then.
+bool StillBlank(const Raster& dest, const Window& win, uint64_t canvasTotal) {
+    if (canvasTotal < static_cast<uint64_t>(3 * 251 * win.count())) return false;
+    const Colour3 c = Means(dest, win);
+    return c.r > 250 && c.g > 250 && c.b > 250;
+}
+
+// The local detail: the mean deviation from the source mean m, plus 15.
+int Detail(const Raster& source, const Window& win, const Colour3& m) {
     int64_t deviation = 0;
-    for (int Y = s.y0; Y <= s.y1; ++Y) {
-        const uint8_t* p = source.scanLine(Y) + 3 * s.x0;
-        for (int X = s.x0; X <= s.x1; ++X, p += 3)
+    for (int Y = win.y0; Y <= win.y1; ++Y) {
+        const uint8_t* p = source.scanLine(Y) + 3 * win.x0;
+        for (int X = win.x0; X <= win.x1; ++X, p += 3)
             deviation += std::abs(p[2] - m.r) + std::abs(p[1] - m.g) + std::abs(p[0] - m.b);
     }
-    return static_cast<int>(deviation / s.count) + 15;
+    return static_cast<int>(deviation / win.count()) + 15;
 }
 
-// A shape covers painted canvas only where it differs from the source by more than the detail
-// plus the tolerance; the detail is at least 15, so a small mismatch needs no detail at all.
-bool WorthDrawing(const Raster& source, const WindowStats& s, int tolerance) {
-    if (s.count == 0) return false;
-    const Colour3& c = s.canvasMean;
-    if (c.r > 250 && c.g > 250 && c.b > 250) return true;  // still blank
-    if (tolerance + 15 >= s.mismatch) return false;
-    return tolerance + Detail(source, s) < s.mismatch;
+// The block sums prove most windows neither blank nor far enough off to need their detail.
+bool SurelyNot(const CanvasBlocks& blocks, const Window& win, int tolerance) {
+    const int64_t n = win.count();
+    const CanvasBlocks::Bounds b = blocks.bounds(win.x0, win.y0, win.x1, win.y1);
+    return b.maxDiff < static_cast<uint64_t>((tolerance + 16) * n) &&
+           b.minDeficit > static_cast<uint64_t>(12 * n);
+}
+
+// A shape goes where the canvas is still blank, or where it differs from the source by more than
+// the detail plus the tolerance; the detail is at least 15, so a small mismatch needs no detail
+// at all. `mean`, the source mean the shape is painted in, is set when the answer is yes.
+bool WorthDrawing(const Raster& source, const Raster& dest, const CanvasBlocks& blocks,
+                  const Window& win, int tolerance, Colour3& mean) {
+    if (win.empty()) return false;
+    if (SurelyNot(blocks, win, tolerance)) return false;
+    const ByteSums sums = CanvasSums(source, dest, win);
+    if (StillBlank(dest, win, sums.b)) {
+        mean = Means(source, win);
+        return true;
+    }
+    const int mismatch = static_cast<int>(sums.absDiff / static_cast<uint64_t>(win.count()));
+    if (tolerance + 15 >= mismatch) return false;
+    mean = Means(source, win);
+    return tolerance + Detail(source, win, mean) < mismatch;
 }
 
 // Tries per size: the count grows with the area a shape of this size covers, spread over the
@@ -90,7 +115,7 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
         host.showDrawingInProgress(source);
         host.centreImages();
     }
-    dest = Raster(source.width(), source.height());
+    dest.reset(source.width(), source.height());
     const int w = dest.width(), h = dest.height();
     ReportProgress(host, 0, 50, 1, 1);
 
@@ -98,6 +123,7 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
     const int jmin = ctx.slider(4) / 5 + 2, jmax = ctx.slider(5) / 5 + 3;
     const int tolerance = ctx.slider(1), density = ctx.slider(2);
     Canvas canvas(dest);
+    CanvasBlocks blocks(source, dest);
     for (int j = jmax; j >= jmin; --j) {
         ReportProgress(host, jmax - j, jmax - jmin, 1, 1);
         const int n =
@@ -110,9 +136,9 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
             const int x = ctx.random.Random(w - 1);
             const int y = ctx.random.Random(h - 1);
             if (host.busy()) host.processMessages();
-            const WindowStats s = Measure(source, dest, x, y, j);
-            if (!WorthDrawing(source, s, tolerance)) continue;
-            const Colour3& m = s.sourceMean;
+            Colour3 m;
+            if (!WorthDrawing(source, dest, blocks, WindowAround(dest, x, y, j), tolerance, m))
+                continue;
             canvas.penColor = {static_cast<uint8_t>(std::max(0, m.b - 10)),
                                static_cast<uint8_t>(std::max(0, m.g - 10)),
                                static_cast<uint8_t>(std::max(0, m.r - 10))};
@@ -123,6 +149,7 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
                 canvas.FillRect(box);
             else
                 canvas.Ellipse(box);
+            blocks.refresh(box);
         }
         if (host.busy() && !host.retouchBrushMode()) host.showDrawingInProgress(dest);
     }

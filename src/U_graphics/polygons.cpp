@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "arithmetic.h"
+#include "byte_sums.h"
 #include "canvas.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "polygon_cover.h"
 #include "progress.h"
 
 namespace ink {
@@ -61,12 +68,51 @@ inline int TruncatedChannel(float v) {
 
 enum class RowResult { Drawn, Stop, Failed };
 
-// One row between the two edges; plot(column, colour) receives every pixel.
-template <typename Plot>
-RowResult ShadeRow(int row, const ShadedEdge& left, const ShadedEdge& right, int width, int height,
-                   Plot& plot) {
-    if (row > height - 1) return RowResult::Stop;
-    if (row < 0) return RowResult::Drawn;
+// n pixels from red, green, blue `colour` on, adding `step` after each, written to out as B, G, R
+// (with room for one byte more). Returns how many were written: fewer when a channel truncates
+// outside 0..255.
+int ShadeRun(const float (&colour)[3], const float (&step)[3], int n, uint8_t* out) {
+#if defined(__SSE2__)
+    // The three channels side by side: the same single-precision additions, one per lane.
+    __m128 c = _mm_setr_ps(colour[2], colour[1], colour[0], 0.0f);
+    const __m128 d = _mm_setr_ps(step[2], step[1], step[0], 0.0f);
+    const __m128 low = _mm_set1_ps(-1.0f), high = _mm_set1_ps(256.0f);
+    for (int k = 0; k < n; ++k, out += 3) {
+        const __m128 inside = _mm_and_ps(_mm_cmpgt_ps(c, low), _mm_cmplt_ps(c, high));
+        if (_mm_movemask_ps(inside) != 0xf) return k;
+        const __m128i v = _mm_cvttps_epi32(c);
+        const int bgr = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
+        std::memcpy(out, &bgr, 4);  // the fourth byte is overwritten by the next pixel
+        c = _mm_add_ps(c, d);
+    }
+    return n;
+#else
+    float c[3] = {colour[0], colour[1], colour[2]};
+    for (int k = 0; k < n; ++k, out += 3) {
+        const int r = TruncatedChannel(c[0]), g = TruncatedChannel(c[1]),
+                  b = TruncatedChannel(c[2]);
+        if (r < 0 || g < 0 || b < 0) return k;
+        out[0] = static_cast<uint8_t>(b);
+        out[1] = static_cast<uint8_t>(g);
+        out[2] = static_cast<uint8_t>(r);
+        for (int i = 0; i < 3; ++i) c[i] += step[i];
+    }
+    return n;
+#endif
+}
+
+// What a row of the triangle produced: `count` colours from column `first` on.
+struct ShadedRow {
+    RowResult result;
+    int first = 0, count = 0;
+};
+
+// One row between the two edges, its colours written to out (B, G, R; room for `width` pixels).
+// A colour outside 0..255 ends the row there, and the triangle with it.
+ShadedRow ShadeRow(int row, const ShadedEdge& left, const ShadedEdge& right, int width, int height,
+                   uint8_t* out) {
+    if (row > height - 1) return {RowResult::Stop};
+    if (row < 0) return {RowResult::Drawn};
     const float span = NonZero(right.x - left.x + 1);
     float step[3], colour[3];
     for (int i = 0; i < 3; ++i) step[i] = (right.c[i] - left.c[i]) / span;
@@ -79,20 +125,15 @@ RowResult ShadeRow(int row, const ShadedEdge& left, const ShadedEdge& right, int
         for (int i = 0; i < 3; ++i) colour[i] = left.c[i];
     }
     const int last = right.x - 1 > width - 1 ? width - 1 : Round(right.x) - 1;
-    for (int col = first; col <= last; ++col) {
-        const int r = TruncatedChannel(colour[0]), g = TruncatedChannel(colour[1]),
-                  b = TruncatedChannel(colour[2]);
-        if (r < 0 || g < 0 || b < 0) return RowResult::Failed;
-        plot(col, row,
-             Bgr{static_cast<uint8_t>(b), static_cast<uint8_t>(g), static_cast<uint8_t>(r)});
-        for (int i = 0; i < 3; ++i) colour[i] += step[i];
-    }
-    return RowResult::Drawn;
+    const int n = std::max(last - first + 1, 0);
+    const int done = ShadeRun(colour, step, n, out);
+    return {done == n ? RowResult::Drawn : RowResult::Failed, first, done};
 }
 
-// The triangle's pixels in the coordinates of a width x height raster, row by row.
-template <typename Plot>
-bool ShadeTriangleInto(const ShadedTriangle& t, int width, int height, Plot plot) {
+// The triangle's pixels in the coordinates of a width x height raster, row by row:
+// sink(row, first, count, colours) for each row's run of `count` pixels from column `first`.
+template <typename Sink>
+bool ShadeTriangleInto(const ShadedTriangle& t, int width, int height, Sink sink) {
     ShadedVertex A = t[0], B = t[1], C = t[2];
     ShadedVertex* M = B.y > A.y ? &B : &A;
     if (M->y >= C.y) std::swap(*M, C);
@@ -104,23 +145,27 @@ bool ShadeTriangleInto(const ShadedTriangle& t, int width, int height, Plot plot
     ShadedEdge longEdge = EdgeBetween(A, C, hAC), shortEdge = EdgeBetween(A, B, hAB);
     ShadedEdge& left = bOnRight ? longEdge : shortEdge;
     ShadedEdge& right = bOnRight ? shortEdge : longEdge;
-    for (int row = A.y; row < B.y; ++row) {
-        const RowResult r = ShadeRow(row, left, right, width, height, plot);
-        if (r == RowResult::Failed) return false;
-        if (r == RowResult::Stop) return true;
-        Advance(left);
-        Advance(right);
-    }
+    std::vector<uint8_t> colours(3 * static_cast<size_t>(std::max(width, 0)) + 1);
+    // Shades rows [from, to); false when the triangle ends there.
+    auto rows = [&](int from, int to, bool& ok) {
+        for (int row = from; row < to; ++row) {
+            const ShadedRow r = ShadeRow(row, left, right, width, height, colours.data());
+            if (r.count > 0) sink(row, r.first, r.count, colours.data());
+            if (r.result != RowResult::Drawn) {
+                ok = r.result == RowResult::Stop;
+                return false;
+            }
+            Advance(left);
+            Advance(right);
+        }
+        return true;
+    };
+    bool ok = true;
+    if (!rows(A.y, B.y, ok)) return ok;
     // The edge that ended at B goes on to C.
     shortEdge = EdgeBetween(B, C, NonZero(static_cast<float>(C.y - B.y)));
-    for (int row = B.y; row < C.y; ++row) {
-        const RowResult r = ShadeRow(row, left, right, width, height, plot);
-        if (r == RowResult::Failed) return false;
-        if (r == RowResult::Stop) return true;
-        Advance(left);
-        Advance(right);
-    }
-    return true;
+    rows(B.y, C.y, ok);
+    return ok;
 }
 
 // --- the shared painting loop ---
@@ -148,6 +193,16 @@ std::vector<uint8_t> ContrastMap(const Raster& s) {
 }
 
 enum class Outcome { Untested, Accepted, Rejected };
+
+// Over n pixels: |source - canvas| added to `before`, |source - shape| to `after`.
+inline void AddRunDistances(const uint8_t* s, const uint8_t* d, const uint8_t* shape, int n,
+                            int64_t& before, int64_t& after) {
+    ByteSums canvas, laid;
+    AddByteSums(s, d, 3 * n, canvas);
+    AddByteSums(s, shape, 3 * n, laid);
+    before += static_cast<int64_t>(canvas.absDiff);
+    after += static_cast<int64_t>(laid.absDiff);
+}
 
 // A shape's box: the square of side R around (x, y) cut at the picture's edge.
 struct Box {
@@ -345,8 +400,8 @@ class PolygonPainter : public ShapePainter {
     }
 
   private:
-    // The polygon drawn on a scratch copy of the canvas under its corners; the box pixels that
-    // took its colour decide. (Pixels that already had the colour count alike before and after.)
+    // Only the pixels the polygon covers can tip the balance: elsewhere the canvas stays as it
+    // is. They are tested in the box and laid in full when the polygon brings them closer.
     Outcome tryPolygon(const Raster& S, Raster& D, const Point (&corners)[4], Bgr colour,
                        const Box& box) {
         int x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -354,33 +409,33 @@ class PolygonPainter : public ShapePainter {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
-        scratch_.setSize(x1 - x0 + 1, y1 - y0 + 1);
-        scratch_.copyRect({0, 0, scratch_.width(), scratch_.height()}, D, {x0, y0, x1 + 1, y1 + 1});
         Point shifted[4];
         for (int i = 0; i < 4; ++i) shifted[i] = {corners[i].x - x0, corners[i].y - y0};
-        Canvas canvas(scratch_);
-        canvas.brushColor = canvas.penColor = colour;
-        canvas.Polygon(shifted);
+        cover_.take(shifted, x1 - x0 + 1, y1 - y0 + 1);
+        paint_.resize(3 * static_cast<size_t>(x1 - x0 + 1));
+        for (size_t i = 0; i < paint_.size(); i += 3)
+            paint_[i] = colour.b, paint_[i + 1] = colour.g, paint_[i + 2] = colour.r;
         int64_t before = 0, after = 0;
-        const uint8_t c[3] = {colour.b, colour.g, colour.r};
         for (int Y = std::max(box.top, y0); Y < std::min(box.bottom, y1 + 1); ++Y) {
-            const uint8_t* s = S.scanLine(Y);
-            const uint8_t* d = D.scanLine(Y);
-            const uint8_t* p = scratch_.scanLine(Y - y0) - 3 * x0;
-            for (int X = std::max(box.left, x0); X < std::min(box.right, x1 + 1); ++X) {
-                const uint8_t* q = p + 3 * X;
-                if (q[0] != c[0] || q[1] != c[1] || q[2] != c[2]) continue;
-                before += ColourDistance(s + 3 * X, d + 3 * X);
-                after += ColourDistance(s + 3 * X, c);
-            }
+            cover_.forEachRun(Y - y0, std::max(box.left, x0) - x0, std::min(box.right, x1 + 1) - x0,
+                              [&](int first, int last) {
+                                  const int at = 3 * (x0 + first);
+                                  AddRunDistances(S.scanLine(Y) + at, D.scanLine(Y) + at,
+                                                  paint_.data(), last - first, before, after);
+                              });
         }
         if (after >= before) return Outcome::Rejected;
-        D.draw(scratch_, x0, y0);
+        for (int Y = y0; Y <= y1; ++Y)
+            cover_.forEachRun(Y - y0, 0, x1 - x0 + 1, [&](int first, int last) {
+                std::memcpy(D.scanLine(Y) + 3 * (x0 + first), paint_.data(),
+                            3 * static_cast<size_t>(last - first));
+            });
         return Outcome::Accepted;
     }
 
     Lcg& random_;
-    Raster scratch_;
+    PolygonCover cover_;
+    std::vector<uint8_t> paint_;  // a row of the polygon's colour
 };
 
 // Style 25: a triangle through the position and two random corners, shaded between the
@@ -412,8 +467,9 @@ class TrianglePainter : public ShapePainter {
     }
 
     // The triangle is shaded in the coordinates of an R x R copy of the canvas at the box's
-    // corner, onto a scratch copy of the canvas under its corners only: elsewhere that copy
-    // equals the canvas and adds the same to both sums.
+    // corner, kept to its corners' bounding box. Only its pixels can tip the balance (elsewhere
+    // the canvas stays as it is): they are tested in the box, then shaded again onto the canvas
+    // when the triangle brings them closer by more than the margin.
     Outcome tryTriangle(const Raster& S, Raster& D, const ShadedTriangle& t, const Box& box,
                         int R) {
         int x0 = t[0].x, x1 = x0, y0 = t[0].y, y1 = y0;
@@ -421,41 +477,40 @@ class TrianglePainter : public ShapePainter {
             x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
             y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
         }
-        const int left = box.left + x0, top = box.top + y0;
-        scratch_.setSize(x1 - x0 + 1, y1 - y0 + 1);
-        scratch_.copyRect({0, 0, scratch_.width(), scratch_.height()}, D,
-                          {left, top, left + scratch_.width(), top + scratch_.height()});
-        ShadeTriangleInto(t, R, R, [&](int col, int row, Bgr c) {
-            if (col >= x0 && col <= x1 && row >= y0 && row <= y1)
-                scratch_.setPixel(col - x0, row - y0, c);
-        });
+        // Calls lay(canvas row, canvas column, colours, count) for the triangle's pixels in the
+        // bounding box, cut further to columns below `right` and rows below `bottom`.
+        auto shade = [&](int right, int bottom, auto lay) {
+            ShadeTriangleInto(t, R, R, [&](int row, int first, int count, const uint8_t* c) {
+                if (row < y0 || row > y1 || box.top + row >= bottom) return;
+                const int from = std::max(first, x0);
+                const int to = std::min({first + count, x1 + 1, right - box.left});
+                if (from < to)
+                    lay(box.top + row, box.left + from, c + 3 * (from - first), to - from);
+            });
+        };
         int64_t before = -static_cast<int64_t>(margin_) * R, after = 0;
-        for (int Y = std::max(box.top, top); Y < std::min(box.bottom, top + scratch_.height());
-             ++Y) {
-            const uint8_t* s = S.scanLine(Y);
-            const uint8_t* d = D.scanLine(Y);
-            const uint8_t* p = scratch_.scanLine(Y - top) - 3 * left;
-            for (int X = std::max(box.left, left); X < std::min(box.right, left + scratch_.width());
-                 ++X) {
-                before += ColourDistance(s + 3 * X, d + 3 * X);
-                after += ColourDistance(s + 3 * X, p + 3 * X);
-            }
-        }
+        shade(box.right, box.bottom, [&](int Y, int X, const uint8_t* c, int n) {
+            AddRunDistances(S.scanLine(Y) + 3 * X, D.scanLine(Y) + 3 * X, c, n, before, after);
+        });
         if (after >= before) return Outcome::Rejected;
-        D.draw(scratch_, left, top);
+        shade(D.width(), D.height(), [&](int Y, int X, const uint8_t* c, int n) {
+            std::memcpy(D.scanLine(Y) + 3 * X, c, 3 * static_cast<size_t>(n));
+        });
         return Outcome::Accepted;
     }
 
     Lcg& random_;
     int margin_;
-    Raster scratch_;
 };
 
 }  // namespace
 
 bool ShadeTriangle(Raster& raster, const ShadedTriangle& triangle) {
     return ShadeTriangleInto(triangle, raster.width(), raster.height(),
-                             [&](int col, int row, Bgr c) { raster.setPixel(col, row, c); });
+                             [&](int row, int first, int count, const uint8_t* colours) {
+                                 std::memcpy(raster.scanLine(row) + 3 * first, colours,
+                                             3 * static_cast<size_t>(count));
+                             });
 }
 
 void PaintRandomPolygons(EffectContext& ctx, Raster& source, Raster& dest) {

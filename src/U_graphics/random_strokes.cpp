@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "arithmetic.h"
+#include "brush_runs.h"
+#include "byte_sums.h"
 #include "canvas.h"
 #include "edge_styles.h"
 #include "effect_context.h"
@@ -23,10 +25,6 @@ constexpr int kTile = 250;            // brush sheet tiles are 250 x 250
 constexpr int kBrushEdge = 250;       // brush pixels this light or lighter are outside the brush
 constexpr Bgr kPaper{245, 255, 255};  // style 15's off-white canvas
 constexpr Bgr kPreviewPen{255, 190, 128};
-
-inline int Distance(const uint8_t* a, const uint8_t* b) {
-    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-}
 
 inline Bgr ToBgr(Colour c) {
     return {static_cast<uint8_t>(ColourBlue(c)), static_cast<uint8_t>(ColourGreen(c)),
@@ -70,6 +68,13 @@ class StrokePainter {
     bool anyPositionLeft() const;
     void newBrush();
     void resizeBrush();
+    struct Under {
+        int mean[3];
+        int64_t allowance;
+    };
+    Under measureUnder(int ox, int oy) const;
+    void paintPatch(int x, int y, const int (&m)[3]);
+    bool closeEnough(int ox, int oy, int64_t allowance) const;
     bool layStroke(int x, int y);
     void showPreview();
     void darkenEdges();
@@ -84,6 +89,7 @@ class StrokePainter {
     int64_t total_ = 0, budget_ = 0;
     int c_ = 1;
     Raster E_, B_, Q_;
+    std::vector<BrushRun> runs_;  // where B carries paint
     int hx_ = 0, hy_ = 0;
 };
 
@@ -122,6 +128,7 @@ void StrokePainter::resizeBrush() {
     Q_.setSize(size_, size_);
     hx_ = B_.width() >> 1;
     hy_ = B_.height() >> 1;
+    runs_ = BrushRuns(B_, kBrushEdge);
 }
 
 // A random tile (or the user's brush), scaled to the size and turned by a random angle.
@@ -142,68 +149,81 @@ void StrokePainter::newBrush() {
                     {(qw - bw) >> 1, (qh - bh) >> 1, (qw + bw) >> 1, (qh + bh) >> 1});
     }
     Q_.setSize(B_.width(), B_.height());
+    runs_ = BrushRuns(B_, kBrushEdge);
+}
+
+// The mean source colour under the brush, and the allowance: how far the canvas under it is
+// from the source (in the opening, a generous start), scaled by the precision.
+StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
+    const int sw = S_.width(), sh = S_.height(), bw = B_.width(), bh = B_.height();
+    // Brush rows and columns over the source's interior (rows and columns 1 .. size - 2).
+    const int r0 = std::max(0, 1 - oy), r1 = std::min(bh, sh - 1 - oy);
+    const int c0 = std::max(0, 1 - ox), c1 = std::min(bw, sw - 1 - ox);
+    uint64_t sum[3] = {0, 0, 0};
+    int64_t count = 0;
+    int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
+    ForEachRun(runs_, r0, r1, c0, c1, [&](int o, int first, int last) {
+        const uint8_t* s = S_.scanLine(oy + o) + 3 * (ox + first);
+        const uint8_t* d = D_.scanLine(oy + o) + 3 * (ox + first);
+        AddChannelSums(s, last - first, sum);
+        count += last - first;
+        // The allowance covers the even part of an odd brush only.
+        const int even = std::min(last, 2 * hx_) - first;
+        if (o >= 2 * hy_ || even <= 0) return;
+        ByteSums far;
+        AddByteSums(s, d, 3 * even, far);
+        base += static_cast<int64_t>(far.absDiff);
+    });
+    Under u{{0, 0, 0}, (std::max<int64_t>(base, 0) >> 10) * K_};
+    if (count >= 1)
+        for (int c = 0; c < 3; ++c)
+            u.mean[c] = static_cast<int>(static_cast<int64_t>(sum[c]) / count);
+    return u;
+}
+
+// Q takes the canvas under the brush, with the brush laid on it in colour m.
+void StrokePainter::paintPatch(int x, int y, const int (&m)[3]) {
+    Q_.copyRect({0, 0, Q_.width(), Q_.height()}, D_, {x - hx_, y - hy_, x + hx_, y + hy_});
+    const int rows = std::min(Q_.height(), B_.height()), columns = std::min(Q_.width(), B_.width());
+    const int m0 = m[0], m1 = m[1], m2 = m[2];  // kept in registers past the byte stores
+    ForEachRun(runs_, 1, rows - 1, 1, columns - 1, [&](int o, int first, int last) {
+        const uint8_t* b = B_.scanLine(o);
+        uint8_t* q = Q_.scanLine(o);
+        for (int i = first; i < last; ++i) {
+            const int g = b[3 * i + 2], k = 255 - g;
+            q[3 * i] = static_cast<uint8_t>((q[3 * i] * g + k * m0) >> 8);
+            q[3 * i + 1] = static_cast<uint8_t>((q[3 * i + 1] * g + k * m1) >> 8);
+            q[3 * i + 2] = static_cast<uint8_t>((q[3 * i + 2] * g + k * m2) >> 8);
+        }
+    });
+}
+
+// Whether the painted patch is nearer the source under the brush than the allowance.
+bool StrokePainter::closeEnough(int ox, int oy, int64_t allowance) const {
+    const int w = D_.width(), h = D_.height();
+    const int r0 = std::max(0, 1 - oy), r1 = std::min(Q_.height(), h - 1 - oy);
+    const int c0 = std::max(0, 1 - ox), c1 = std::min(Q_.width(), w - 1 - ox);
+    int64_t error = 0;
+    // The error only grows: once it reaches the allowance the answer is no.
+    for (auto run = runs_.begin(); run != runs_.end() && error < allowance; ++run) {
+        const int first = std::max(run->first, c0), last = std::min(run->last, c1);
+        if (run->row < r0 || run->row >= r1 || first >= last) continue;
+        const uint8_t* s = S_.scanLine(oy + run->row) + 3 * (ox + first);
+        const uint8_t* q = Q_.scanLine(run->row) + 3 * first;
+        ByteSums far;
+        AddByteSums(s, q, 3 * (last - first), far);
+        error += static_cast<int64_t>(far.absDiff);
+    }
+    return error < allowance;
 }
 
 // Fills the brush with the mean source colour under it on a copy of the canvas, and lays it when
 // it brings the canvas close enough to the source.
 bool StrokePainter::layStroke(int x, int y) {
-    const int sw = S_.width(), sh = S_.height(), bw = B_.width(), bh = B_.height();
     const int ox = x - hx_, oy = y - hy_;  // canvas position of the brush's corner
-    auto inside = [](int v, int n) { return v >= 1 && v <= n - 2; };
-
-    int64_t sum[3] = {0, 0, 0};
-    int count = 0;
-    for (int o = 0; o < bh; ++o) {
-        if (!inside(oy + o, sh)) continue;
-        const uint8_t* b = B_.scanLine(o);
-        const uint8_t* s = S_.scanLine(oy + o);
-        for (int i = 0; i < bw; ++i) {
-            if (b[3 * i + 2] >= kBrushEdge || !inside(ox + i, sw)) continue;
-            for (int c = 0; c < 3; ++c) sum[c] += s[3 * (ox + i) + c];
-            ++count;
-        }
-    }
-    int m[3] = {0, 0, 0};
-    if (count >= 1)
-        for (int c = 0; c < 3; ++c) m[c] = static_cast<int>(sum[c] / count);
-
-    Q_.copyRect({0, 0, Q_.width(), Q_.height()}, D_, {x - hx_, y - hy_, x + hx_, y + hy_});
-    for (int o = 1; o <= std::min(Q_.height(), bh) - 2; ++o) {
-        const uint8_t* b = B_.scanLine(o);
-        uint8_t* q = Q_.scanLine(o);
-        for (int i = 1; i <= std::min(Q_.width(), bw) - 2; ++i) {
-            const int g = b[3 * i + 2];
-            if (g >= kBrushEdge) continue;
-            for (int c = 0; c < 3; ++c)
-                q[3 * i + c] = static_cast<uint8_t>((q[3 * i + c] * g + (255 - g) * m[c]) >> 8);
-        }
-    }
-
-    int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
-    for (int o = 0; o < 2 * hy_; ++o) {
-        if (!inside(oy + o, sh)) continue;
-        const uint8_t* b = B_.scanLine(o);
-        const uint8_t* s = S_.scanLine(oy + o);
-        const uint8_t* d = D_.scanLine(oy + o);
-        for (int i = 0; i < 2 * hx_; ++i) {
-            if (b[3 * i + 2] >= kBrushEdge || !inside(ox + i, sw)) continue;
-            base += Distance(s + 3 * (ox + i), d + 3 * (ox + i));
-        }
-    }
-    const int64_t allowance = (std::max<int64_t>(base, 0) >> 10) * K_;
-
-    int64_t error = 0;
-    for (int o = 0; o < Q_.height() && error < allowance; ++o) {
-        if (!inside(oy + o, D_.height())) continue;
-        const uint8_t* b = B_.scanLine(o);
-        const uint8_t* q = Q_.scanLine(o);
-        const uint8_t* s = S_.scanLine(oy + o);
-        for (int j = 0; j < Q_.width(); ++j) {
-            if (b[3 * j + 2] >= kBrushEdge || !inside(ox + j, D_.width())) continue;
-            error += Distance(s + 3 * (ox + j), q + 3 * j);
-        }
-    }
-    if (error >= allowance) return false;
+    const Under under = measureUnder(ox, oy);
+    paintPatch(x, y, under.mean);
+    if (!closeEnough(ox, oy, under.allowance)) return false;
     D_.draw(Q_, ox, oy);
     return true;
 }
@@ -266,6 +286,7 @@ void StrokePainter::run() {
                 {0, 0, ctx_.tables.BrushImage.width(), ctx_.tables.BrushImage.height()});
     hx_ = B_.width() >> 1;
     hy_ = B_.height() >> 1;
+    runs_ = BrushRuns(B_, kBrushEdge);
     Q_ = Raster(size_, size_);
     c_ = 1;
 

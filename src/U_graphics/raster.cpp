@@ -8,8 +8,7 @@
 namespace ink {
 
 Raster::Raster(int width, int height, Bgr fillColour) {
-    setSize(width, height);  // white already
-    if (!(fillColour == kWhite)) fill(fillColour);
+    reset(width, height, fillColour);
 }
 
 void Raster::setSize(int width, int height) {
@@ -27,6 +26,13 @@ void Raster::setSize(int width, int height) {
     height_ = height;
 }
 
+void Raster::reset(int width, int height, Bgr colour) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    data_.assign(static_cast<size_t>(width_) * height_ * 3, 255);
+    if (!(colour == kWhite)) fill(colour);
+}
+
 void Raster::fill(Bgr colour) {
     fillRect({0, 0, width_, height_}, colour);
 }
@@ -37,13 +43,14 @@ void Raster::fillRect(const Rect& r, Bgr colour) {
     if (l >= rr || t >= b) return;
     // Paint the first row, then copy it: a per-pixel loop over every row is several times slower.
     uint8_t* first = scanLine(t) + 3 * l;
-    for (uint8_t* p = first; p < first + 3 * (rr - l); p += 3) {
-        p[0] = colour.b;
-        p[1] = colour.g;
-        p[2] = colour.r;
-    }
-    for (int y = t + 1; y < b; ++y)
-        std::memcpy(scanLine(y) + 3 * l, first, static_cast<size_t>(rr - l) * 3);
+    const size_t bytes = static_cast<size_t>(rr - l) * 3;
+    first[0] = colour.b;
+    first[1] = colour.g;
+    first[2] = colour.r;
+    // The row doubles what it already holds until it is full.
+    for (size_t done = 3; done < bytes; done *= 2)
+        std::memcpy(first + done, first, std::min(done, bytes - done));
+    for (int y = t + 1; y < b; ++y) std::memcpy(scanLine(y) + 3 * l, first, bytes);
 }
 
 namespace {
@@ -91,15 +98,22 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
         copy = src;
         from = &copy;
     }
-    // The columns map the same way on every row: once, as (destination, source) byte offsets.
-    std::vector<std::pair<int, int>> columns;
-    columns.reserve(static_cast<size_t>(adw));
+    // The columns map the same way on every row: once, as runs of neighbouring destination
+    // columns taken from neighbouring source columns, each copied in one piece.
+    struct Run {
+        int dst, src, bytes;
+    };
+    std::vector<Run> runs;
     for (int i = 0; i < adw; ++i) {
         const int dx = dLeft + i;
         if (dx < 0 || dx >= width_) continue;
         const int sx = mapNearest(i, adw, sStartX, sLenX);
         if (sx < 0 || sx >= from->width_) continue;
-        columns.emplace_back(3 * dx, 3 * sx);
+        if (!runs.empty() && runs.back().dst + runs.back().bytes == 3 * dx &&
+            runs.back().src + runs.back().bytes == 3 * sx)
+            runs.back().bytes += 3;
+        else
+            runs.push_back({3 * dx, 3 * sx, 3});
     }
     for (int j = 0; j < adh; ++j) {
         const int dy = dTop + j;
@@ -108,7 +122,7 @@ void Raster::copyRect(const Rect& dstRect, const Raster& src, const Rect& srcRec
         if (sy < 0 || sy >= from->height_) continue;
         const uint8_t* srow = from->scanLine(sy);
         uint8_t* drow = scanLine(dy);
-        for (const auto& [d, s] : columns) std::memcpy(drow + d, srow + s, 3);
+        for (const Run& r : runs) std::memcpy(drow + r.dst, srow + r.src, r.bytes);
     }
 }
 

@@ -28,7 +28,7 @@ inline constexpr int kMaxRasterWidth = 32768;
 inline constexpr int kMaxRasterHeight = 15001;
 
 class Raster {
-public:
+  public:
     Raster() = default;
     Raster(int width, int height, Bgr fillColour = kWhite);
 
@@ -38,7 +38,9 @@ public:
     size_t stride() const { return static_cast<size_t>(width_) * 3; }
 
     uint8_t* scanLine(int y) { return data_.data() + static_cast<size_t>(y) * stride(); }
-    const uint8_t* scanLine(int y) const { return data_.data() + static_cast<size_t>(y) * stride(); }
+    const uint8_t* scanLine(int y) const {
+        return data_.data() + static_cast<size_t>(y) * stride();
+    }
     uint8_t* bits() { return data_.data(); }
     const uint8_t* bits() const { return data_.data(); }
     size_t byteSize() const { return data_.size(); }
@@ -57,6 +59,9 @@ public:
 
     // Keeps the overlapping top-left area; new pixels are white. Negative sizes count as 0.
     void setSize(int width, int height);
+    // Sized and filled afresh, in the storage it has when that is large enough: a fresh
+    // allocation of a large picture costs more in page faults than the fill.
+    void reset(int width, int height, Bgr colour = kWhite);
     void assign(const Raster& other) { *this = other; }
     void fill(Bgr colour);
     void fillRect(const Rect& r, Bgr colour);
@@ -71,7 +76,7 @@ public:
         return a.width_ == b.width_ && a.height_ == b.height_ && a.data_ == b.data_;
     }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> data_;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "U_graphics/canvas.h"
+
+#include <gtest/gtest.h>
 
 namespace ink {
 namespace {
@@ -38,7 +38,7 @@ TEST(Canvas, EllipseStaysInsideItsRectangleWithOutlineAndFill) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             if (x < 2 || x >= 13 || y < 3 || y >= 12) EXPECT_EQ(r.pixel(x, y), kWhite);
-    EXPECT_EQ(r.pixel(7, 3), kRed);   // touches the middle of each side
+    EXPECT_EQ(r.pixel(7, 3), kRed);  // touches the middle of each side
     EXPECT_EQ(r.pixel(2, 7), kRed);
     EXPECT_EQ(r.pixel(12, 7), kRed);
     EXPECT_EQ(r.pixel(7, 11), kRed);
@@ -50,8 +50,10 @@ TEST(Canvas, EllipseStaysInsideItsRectangleWithOutlineAndFill) {
 }
 
 TEST(Canvas, TinyEllipsesCoverTheirBox) {
-    struct Case { Rect box; int pixels; } cases[] = {
-        {{0, 0, 1, 1}, 1}, {{0, 0, 2, 2}, 4}, {{0, 0, 3, 1}, 3}, {{0, 0, 0, 5}, 0}};
+    struct Case {
+        Rect box;
+        int pixels;
+    } cases[] = {{{0, 0, 1, 1}, 1}, {{0, 0, 2, 2}, 4}, {{0, 0, 3, 1}, 3}, {{0, 0, 0, 5}, 0}};
     for (const Case& k : cases) {
         Raster r(5, 5);
         Canvas c(r);
@@ -105,6 +107,30 @@ TEST(Canvas, StretchDrawScalesThePictureOntoTheRectangle) {
     EXPECT_EQ(Count(r, kRed), 4);
     EXPECT_EQ(r.pixel(3, 3), kRed);
     EXPECT_EQ(r.pixel(1, 1), kWhite);
+}
+
+// A wide pen's dot is the disc inscribed in its pen-sized square, wherever it lands (the disc is
+// worked out once and shifted): dots along a line across the picture and past its edges, for
+// every pen width up to 12, against discs filled span by span where each dot is.
+TEST(Canvas, WidePenDotsAreTheDiscWhereverTheyLand) {
+    for (int pen = 2; pen <= 12; ++pen) {
+        Raster drawn(90, 40), expected(90, 40);
+        Canvas c(drawn);
+        c.penWidth = pen;
+        c.penColor = kRed;
+        c.MoveTo(-7, -5);
+        c.LineTo(96, 45);
+        LinePixels(-7, -5, 96, 45, [&](int x, int y) {
+            const int half = pen / 2;
+            const Rect disc{x - half, y - half, x - half + pen, y - half + pen};
+            for (int row = disc.top; row < disc.bottom; ++row) {
+                int x0, x1;
+                if (EllipseSpan(disc, row, x0, x1))
+                    expected.fillRect({x0, row, x1 + 1, row + 1}, kRed);
+            }
+        });
+        EXPECT_EQ(drawn, expected) << "pen " << pen;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "byte_sums.h"
+
+#include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace ink {
+
+namespace {
+
+inline void AddPlainSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
+    for (int i = 0; i < n; ++i) {
+        sums.absDiff += static_cast<unsigned>(std::abs(a[i] - b[i]));
+        sums.b += b[i];
+    }
+}
+
+inline void AddPlainChannelSums(const uint8_t* p, int bytes, uint64_t (&sums)[3]) {
+    uint32_t c0 = 0, c1 = 0, c2 = 0;  // a row of at most 32768 pixels stays far below 2^32
+    for (int i = 0; i < bytes; i += 3) c0 += p[i], c1 += p[i + 1], c2 += p[i + 2];
+    sums[0] += c0, sums[1] += c1, sums[2] += c2;
+}
+
+}  // namespace
+
+#if defined(__SSE2__)
+
+namespace {
+
+// Sixteen zero bytes, then sixteen set ones: 16 bytes from offset k keep the last k bytes.
+constexpr uint8_t kTailMask[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+                                   0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                   0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+inline uint64_t Total(__m128i v) {
+    uint64_t halves[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), v);
+    return halves[0] + halves[1];
+}
+
+}  // namespace
+
+void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
+    if (n < 16) {
+        AddPlainSums(a, b, n, sums);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    __m128i diff = zero, total = zero;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        diff = _mm_add_epi64(diff, _mm_sad_epu8(va, vb));
+        total = _mm_add_epi64(total, _mm_sad_epu8(vb, zero));
+    }
+    if (i < n) {
+        // The last 16 bytes, with those already counted masked out: no read past the run.
+        const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + (n - i)));
+        const __m128i va =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + n - 16)), keep);
+        const __m128i vb =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 16)), keep);
+        diff = _mm_add_epi64(diff, _mm_sad_epu8(va, vb));
+        total = _mm_add_epi64(total, _mm_sad_epu8(vb, zero));
+    }
+    sums.absDiff += Total(diff);
+    sums.b += Total(total);
+}
+
+void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
+    // Sixteen bytes start each channel at a different place; 48 bytes bring it back. m[k] keeps
+    // the bytes k, k + 3, ... of sixteen.
+    const __m128i m[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
+                          _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
+                          _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    const __m128i zero = _mm_setzero_si128();
+    __m128i acc[3] = {zero, zero, zero};
+    const int n = 3 * pixels;
+    int i = 0;
+    for (; i + 48 <= n; i += 48)
+        for (int part = 0; part < 3; ++part) {
+            // Byte j of this part belongs to channel (part + j) mod 3.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * part));
+            for (int c = 0; c < 3; ++c)
+                acc[c] = _mm_add_epi64(acc[c],
+                                       _mm_sad_epu8(_mm_and_si128(v, m[(c - part + 3) % 3]), zero));
+        }
+    for (int c = 0; c < 3; ++c) sums[c] += Total(acc[c]);
+    AddPlainChannelSums(p + i, n - i, sums);
+}
+
+#else
+
+void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
+    AddPlainSums(a, b, n, sums);
+}
+
+void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
+    AddPlainChannelSums(p, 3 * pixels, sums);
+}
+
+#endif
+
+}  // namespace ink

@@ -1,0 +1,20 @@
+#pragma once
+// Sums over a run of bytes (a window row of a 24-bit raster, all three channels together), the
+// inner loop of the window tests that decide where shapes go.
+
+#include <cstdint>
+
+namespace ink {
+
+struct ByteSums {
+    uint64_t absDiff = 0;  // sum of |a[i] - b[i]|
+    uint64_t b = 0;        // sum of b[i]
+};
+
+// Adds the sums over a[0..n) and b[0..n) to `sums`.
+void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums);
+
+// Adds the sums of each channel over `pixels` pixels of three bytes from p on.
+void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]);
+
+}  // namespace ink
