@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixel_memory.h"
+
 namespace ink {
 
 struct Bgr {
@@ -28,7 +30,7 @@ inline constexpr int kMaxRasterWidth = 32768;
 inline constexpr int kMaxRasterHeight = 15001;
 
 class Raster {
-public:
+  public:
     Raster() = default;
     Raster(int width, int height, Bgr fillColour = kWhite);
 
@@ -38,7 +40,9 @@ public:
     size_t stride() const { return static_cast<size_t>(width_) * 3; }
 
     uint8_t* scanLine(int y) { return data_.data() + static_cast<size_t>(y) * stride(); }
-    const uint8_t* scanLine(int y) const { return data_.data() + static_cast<size_t>(y) * stride(); }
+    const uint8_t* scanLine(int y) const {
+        return data_.data() + static_cast<size_t>(y) * stride();
+    }
     uint8_t* bits() { return data_.data(); }
     const uint8_t* bits() const { return data_.data(); }
     size_t byteSize() const { return data_.size(); }
@@ -71,10 +75,10 @@ public:
         return a.width_ == b.width_ && a.height_ == b.height_ && a.data_ == b.data_;
     }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t, PixelAllocator<uint8_t>> data_;
 };
 
 }  // namespace ink
