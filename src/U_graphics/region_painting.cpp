@@ -12,6 +12,7 @@
 #include "filters.h"
 #include "lcg_jump.h"
 #include "parallel_rows.h"
+#include "patch_markers.h"
 #include "progress.h"
 
 namespace ink {
@@ -34,14 +35,8 @@ PatchTexture VariantTexture(const EngineTables& tables, std::string_view variant
 
 namespace {
 
-// Marks the work raster's pixels of the current patch (red 255, green 127, blue 0).
-constexpr Bgr kMarker{0, 127, 255};
-
 bool IsWhite(const uint8_t* p) {
     return p[0] == 255 && p[1] == 255 && p[2] == 255;
-}
-bool Is(const uint8_t* p, Bgr c) {
-    return p[0] == c.b && p[1] == c.g && p[2] == c.r;
 }
 void Put(uint8_t* p, Bgr c) {
     p[0] = c.b;
@@ -52,30 +47,6 @@ void Put(uint8_t* p, Bgr c) {
 // W * H div d, at least 1: pictures under d pixels count against 1 instead of dividing by zero.
 int64_t PixelsPer(int W, int H, int d) {
     return std::max<int64_t>(1, int64_t{W} * H / d);
-}
-
-// Replaces the 4-connected area of `from` around (x, y) by `to`, a row span at a time.
-void FillConnected(Raster& r, int x, int y, Bgr from, Bgr to, std::vector<Point>& stack) {
-    if (from == to || !Is(r.scanLine(y) + 3 * x, from)) return;
-    const int W = r.width(), H = r.height();
-    stack.assign(1, {x, y});
-    while (!stack.empty()) {
-        const Point p = stack.back();
-        stack.pop_back();
-        uint8_t* row = r.scanLine(p.y);
-        if (!Is(row + 3 * p.x, from)) continue;
-        int left = p.x, right = p.x;
-        while (left > 0 && Is(row + 3 * (left - 1), from)) --left;
-        while (right < W - 1 && Is(row + 3 * (right + 1), from)) ++right;
-        for (int i = left; i <= right; ++i) Put(row + 3 * i, to);
-        for (int ny : {p.y - 1, p.y + 1}) {
-            if (ny < 0 || ny >= H) continue;
-            const uint8_t* next = r.scanLine(ny);
-            for (int i = left; i <= right; ++i)
-                if (Is(next + 3 * i, from) && (i == left || !Is(next + 3 * (i - 1), from)))
-                    stack.push_back({i, ny});
-        }
-    }
 }
 
 class PatchPainter {
@@ -123,7 +94,7 @@ class PatchPainter {
     const int W_, H_;
     Raster work_;
     int64_t painted_ = 0;
-    std::vector<Point> fillStack_;
+    PatchMarkers markers_;
     std::vector<int> gapColumns_;
     struct ColumnMarkers {
         int count = 0, first = 0, last = 0;
@@ -131,7 +102,7 @@ class PatchPainter {
     std::vector<ColumnMarkers> columnMarkers_;
     // Whether each destination pixel is still white (unpainted), row by row and column by
     // column, so that the ring sides scan contiguous memory.
-    std::vector<uint8_t> blankByRow_, blankByColumn_;
+    std::vector<uint8_t, PixelAllocator<uint8_t>> blankByRow_, blankByColumn_;
 };
 
 bool PatchPainter::findSeed(int& x0, int& y0) {
@@ -195,16 +166,16 @@ int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
 
 void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
     Put(work_.scanLine(y0) + 3 * x0, seed);
-    FillConnected(work_, x0, y0, seed, kMarker, fillStack_);
+    const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+    const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+    const std::vector<Span>& marked = markers_.mark(work_, x0, y0, seed, {xa, ya, xb + 1, yb + 1});
 
     int64_t sum[3] = {0, 0, 0};
     int64_t count = 1;
     int minX = W_, maxX = 1, minY = H_, maxY = 1;
-    const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
-    const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
     // The bounding box follows the marker pixels in column order (x outer, y inner), where a
     // new minimum is not also tested as a maximum. Within a column only its first and last
-    // marker can change the box, so one row-major pass notes them per column.
+    // marker can change the box, so the spans note them per column.
     const auto visit = [&](int x, int y) {
         if (x < minX)
             minX = x;
@@ -216,17 +187,16 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
             maxY = y;
     };
     columnMarkers_.assign(static_cast<size_t>(xb - xa + 1), ColumnMarkers{});
-    for (int y = ya; y <= yb; ++y) {
-        const uint8_t* w = work_.scanLine(y);
-        const uint8_t* s = src_.scanLine(y);
-        for (int x = xa; x <= xb; ++x) {
-            if (!Is(w + 3 * x, kMarker)) continue;
+    for (const Span& span : marked) {
+        const uint8_t* s = src_.scanLine(span.y);
+        for (int x = span.left; x <= span.right; ++x) {
             for (int c = 0; c < 3; ++c) sum[c] += s[3 * x + c];
-            ++count;
             ColumnMarkers& column = columnMarkers_[x - xa];
-            if (column.count++ == 0) column.first = y;
-            column.last = y;
+            if (column.count++ == 0) column.first = column.last = span.y;
+            column.first = std::min(column.first, span.y);
+            column.last = std::max(column.last, span.y);
         }
+        count += span.right - span.left + 1;
     }
     for (int x = xa; x <= xb; ++x) {
         const ColumnMarkers& column = columnMarkers_[x - xa];
@@ -240,11 +210,11 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
         colour[c] = std::clamp(static_cast<int>(sum[c] / count) + offset, 0, 255);
     const int pr = colour[2];
 
-    for (int y = minY; y <= maxY; ++y) {
-        const uint8_t* w = work_.scanLine(y);
-        for (int x = minX; x <= maxX; ++x) {
-            if (!Is(w + 3 * x, kMarker)) continue;
-            paintAt(x, y, colour, x0 + pr + x, y0 + pr + y);
+    // The markers inside the bounding box (which lies inside the patch box).
+    for (const Span& span : marked) {
+        if (span.y < minY || span.y > maxY) continue;
+        for (int x = std::max(span.left, minX); x <= std::min(span.right, maxX); ++x) {
+            paintAt(x, span.y, colour, x0 + pr + x, y0 + pr + span.y);
             ++painted_;
         }
     }
@@ -271,7 +241,9 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
             }
         }
     }
-    work_.fillRect({x0 - r - 1, y0 - r - 1, x0 + r + 1, y0 + r + 1}, kWhite);
+    const Rect used{x0 - r - 1, y0 - r - 1, x0 + r + 1, y0 + r + 1};
+    work_.fillRect(used, kWhite);
+    markers_.cleared(used);
 }
 
 bool PatchPainter::run() {
@@ -293,7 +265,10 @@ bool PatchPainter::run() {
         const int r = grow(x0, y0, seed, n);
         if (!ctx_.preview()) host.processMessages();
         if (host.cancelRequested()) return false;
-        if (r >= 4) paintPatch(x0, y0, r, seed);
+        if (r >= 4)
+            paintPatch(x0, y0, r, seed);
+        else
+            markers_.leftBehind(seed, {x0 - r, y0 - r, x0 + r + 1, y0 + r + 1});
         if (n % 150 == 0 && mayDisplay()) host.showDrawingInProgress(dst_);
         if (n % 33 == 0)
             ReportProgress(host, static_cast<int>(painted_ / progressUnit), 85, 1, steps);
