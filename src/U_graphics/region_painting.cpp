@@ -3,6 +3,7 @@
 #include "region_painting.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -115,50 +116,63 @@ bool PatchPainter::findSeed(int& x0, int& y0) {
     return false;
 }
 
+// |a - b| for all bytes, at [a * 256 + b].
+const std::array<uint8_t, 256 * 256> kByteDistance = [] {
+    std::array<uint8_t, 256 * 256> t{};
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) t[a * 256 + b] = static_cast<uint8_t>(std::abs(a - b));
+    return t;
+}();
+
+// Along one side of a ring, `count` pixels `step` bytes apart: blank pixels whose colour lies
+// within e of the seed's are accepted and marked in the work raster with the seed's colour.
+// Pixels no longer blank are left out and do not break a run. Returns the longest run accepted.
+int AcceptAlong(const uint8_t* blank, const uint8_t* src, uint8_t* work, size_t step, int count,
+                Bgr seed, int e) {
+    const uint8_t* toB = &kByteDistance[seed.b * 256];
+    const uint8_t* toG = &kByteDistance[seed.g * 256];
+    const uint8_t* toR = &kByteDistance[seed.r * 256];
+    int run = 0, longest = 0;
+    for (int i = 0; i < count; ++i, src += step, work += step) {
+        if (!blank[i]) continue;
+        if (toR[src[2]] + toG[src[1]] + toB[src[0]] < e) {
+            Put(work, seed);
+            longest = std::max(longest, ++run);
+        } else {
+            run = 0;
+        }
+    }
+    return longest;
+}
+
 // Grows rings around the seed into the work raster; returns the ring at which growth stopped.
 int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
     const int s2 = ctx_.slider(2);
     const int shift = ctx_.host.busy() ? 9 : 5;
     const int rmax = std::max({x0, W_ - x0, y0, H_ - y0});
+    const size_t stride = src_.stride();
     int r = 1;
     for (; r <= rmax; ++r) {
         const int e =
             std::max(s2 - r, s2 >> 3) + 1 + static_cast<int>((int64_t{s2 + 1} * n) >> shift);
-        int longest[4] = {0, 0, 0, 0};
-        // One side of the ring, positions outside the picture left out (they do not break a
-        // run); blank points at the side's first position, step to the next.
-        const auto accept = [&](int side, int& run, const uint8_t* src, uint8_t* work) {
-            const int d =
-                std::abs(src[2] - seed.r) + std::abs(src[1] - seed.g) + std::abs(src[0] - seed.b);
-            if (d < e) {
-                Put(work, seed);
-                longest[side] = std::max(longest[side], ++run);
-            } else {
-                run = 0;
-            }
+        // The sides clipped to the picture; positions outside it are left out.
+        const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+        const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+        const auto alongRow = [&](int y) {
+            return AcceptAlong(&blankByRow_[static_cast<size_t>(y) * W_ + xa],
+                               src_.scanLine(y) + 3 * xa, work_.scanLine(y) + 3 * xa, 3,
+                               xb - xa + 1, seed, e);
         };
-        const auto scanRow = [&](int side, int y) {
-            const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
-            const uint8_t* isBlank = &blankByRow_[static_cast<size_t>(y) * W_];
-            const uint8_t* src = src_.scanLine(y);
-            uint8_t* work = work_.scanLine(y);
-            int run = 0;
-            for (int x = xa; x <= xb; ++x)
-                if (isBlank[x]) accept(side, run, src + 3 * x, work + 3 * x);
+        const auto alongColumn = [&](int x) {
+            return AcceptAlong(&blankByColumn_[static_cast<size_t>(x) * H_ + ya],
+                               src_.scanLine(ya) + 3 * x, work_.scanLine(ya) + 3 * x, stride,
+                               yb - ya + 1, seed, e);
         };
-        const auto scanColumn = [&](int side, int x) {
-            const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
-            const uint8_t* isBlank = &blankByColumn_[static_cast<size_t>(x) * H_];
-            int run = 0;
-            for (int y = ya; y <= yb; ++y)
-                if (isBlank[y])
-                    accept(side, run, src_.scanLine(y) + 3 * x, work_.scanLine(y) + 3 * x);
-        };
-        if (y0 - r >= 0) scanRow(0, y0 - r);
-        if (y0 + r <= H_ - 1) scanRow(1, y0 + r);
-        if (x0 - r >= 0) scanColumn(2, x0 - r);
-        if (x0 + r <= W_ - 1) scanColumn(3, x0 + r);
-        const int runs = longest[0] + longest[1] + longest[2] + longest[3];
+        int runs = 0;
+        if (y0 - r >= 0) runs += alongRow(y0 - r);
+        if (y0 + r <= H_ - 1) runs += alongRow(y0 + r);
+        if (x0 - r >= 0) runs += alongColumn(x0 - r);
+        if (x0 + r <= W_ - 1) runs += alongColumn(x0 + r);
         if ((r < 20 && runs <= 3) || (r >= 20 && runs <= 10)) break;
     }
     return r;
@@ -248,7 +262,11 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
 
 bool PatchPainter::run() {
     EffectHost& host = ctx_.host;
-    dst_ = Raster(W_, H_);
+    // White, reusing the destination's pixels when it already has the size.
+    if (dst_.width() == W_ && dst_.height() == H_)
+        dst_.fill(kWhite);
+    else
+        dst_ = Raster(W_, H_);
     if (mayDisplay()) host.clearDrawingPanel();
     const int steps = stage_.stepCount;
     ReportProgress(host, 0, 85, 1, steps);
