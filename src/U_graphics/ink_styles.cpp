@@ -296,11 +296,15 @@ void FlattenRow(const Raster& source, const Raster& C, Raster& dest, int y, int 
     for (int i = 0; i < bytes; ++i) column[i] = static_cast<uint16_t>(up[i] + row[i] + down[i]);
     const int half = s1 / 2;
     // Channel bytes of pixels 2 .. W - 3.
+    // In 16 bits (the sums stay below 3825), so that a vector holds eight bytes' worth.
+    const uint16_t limit = static_cast<uint16_t>(std::clamp(half, -1, 255) + 1);
     for (int i = 6; i < bytes - 6; ++i) {
-        const int sum = column[i - 6] + column[i - 3] + column[i] + column[i + 3] + column[i + 6];
-        const int m = (sum - row[i]) / 14;
+        const uint16_t others = static_cast<uint16_t>(
+            column[i - 6] + column[i - 3] + column[i] + column[i + 3] + column[i + 6] - row[i]);
+        const uint16_t m = others / 14;
         mean[i] = static_cast<uint8_t>(m);
-        far[i] = std::abs(m - row[i]) > half;
+        const uint16_t distance = m > row[i] ? m - row[i] : row[i] - m;
+        far[i] = distance >= limit;
     }
     const uint8_t* detail = C.scanLine(y);
     uint8_t* out = dest.scanLine(y);
