@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "arithmetic.h"
@@ -133,10 +134,16 @@ int AcceptAlong(const uint8_t* blank, const uint8_t* src, uint8_t* work, size_t 
     const uint8_t* toG = &kByteDistance[seed.g * 256];
     const uint8_t* toR = &kByteDistance[seed.r * 256];
     int run = 0, longest = 0;
-    for (int i = 0; i < count; ++i, src += step, work += step) {
-        if (!blank[i]) continue;
-        if (toR[src[2]] + toG[src[1]] + toB[src[0]] < e) {
-            Put(work, seed);
+    for (int i = 0; i < count; ++i) {
+        if (!blank[i]) {
+            // Late rings run mostly over painted pixels: skip them eight at a time.
+            uint64_t eight;
+            while (i + 9 <= count && (std::memcpy(&eight, blank + i + 1, 8), eight == 0)) i += 8;
+            continue;
+        }
+        const uint8_t* s = src + i * step;
+        if (toR[s[2]] + toG[s[1]] + toB[s[0]] < e) {
+            Put(work + i * step, seed);
             longest = std::max(longest, ++run);
         } else {
             run = 0;
