@@ -30,7 +30,7 @@ void Mosaic(Conversion& c, void (*paint)(EffectContext&, const Raster&, Raster&)
 void Emergence(Conversion& c, void (*paint)(EffectContext&, Raster&, Raster&)) {
     c.beginWrapper();
     c.host().centreImages();
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.copyOfSource();
     paint(c.ctx(), a, b);
@@ -50,7 +50,7 @@ void ProcessColouredCircles(Conversion& c) {
 void ProcessVivify(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.blank();
     c.host().setBusy(true);
@@ -75,7 +75,7 @@ void ProcessAlphaBlend(Conversion& c) {
 void ProcessSepia(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.blank();
     AgePhoto(c.ctx(), a, b);
