@@ -113,16 +113,22 @@ void MergeBlockRows(Raster& raster, int offset, int base, int first, int last) {
 void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
     const int blockRows = (raster.height() >> 1) - 1;
     if (blockRows <= 0) return;
+    const auto merge = [&](int first, int last) {
+        MergeBlockRows(raster, offset, base, first, last);
+    };
     if (host) {
-        for (int b = 0; b < blockRows; ++b) {
-            MergeBlockRows(raster, offset, base, b, b + 1);
-            host->processMessages();
-        }
+        // Nothing here reads the host's answers, so a band's message runs may come before its
+        // blocks are merged.
+        ComputeRowBands(
+            blockRows, 128, raster.width(),
+            [&](int) {
+                host->processMessages();
+                return true;
+            },
+            merge);
         return;
     }
-    ComputeRowsInParallel(blockRows, raster.width(), [&](int first, int last) {
-        MergeBlockRows(raster, offset, base, first, last);
-    });
+    ComputeRowsInParallel(blockRows, raster.width(), merge);
 }
 
 void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step, int stepCount,
