@@ -48,6 +48,8 @@ class Conversion {
     // A new raster holding the source image / of the source size, white.
     Raster copyOfSource() const { return state_.source; }
     Raster blank() const { return Raster(state_.source.width(), state_.source.height()); }
+    // The drawing becomes a copy of the source, in the drawing's own pixels when they fit.
+    void drawingFromSource() { state_.drawing = state_.source; }
     // The drawing becomes x with soften edges and texture applied as the options say.
     void finish(const Raster& x);
 

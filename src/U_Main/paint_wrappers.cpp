@@ -28,7 +28,7 @@ int DrawingExtent(Conversion& c) {
 void ProcessPainting(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     const Raster a = c.copyOfSource();
     Raster b = c.blank();
     PaintStrokeWalk(c.ctx(), a, b);
@@ -83,7 +83,7 @@ void ProcessPainting4(Conversion& c) {
 void ProcessRegionGrowing(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     const Raster a = c.copyOfSource();
     Raster b = c.blank();
     c.host().setBusy(true);
@@ -95,7 +95,7 @@ void ProcessRegionGrowing(Conversion& c) {
 void ProcessCartoonify(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     Raster a = c.blank();
     a.draw(c.state().source, 0, 0);
     Raster b = c.blank();
@@ -109,7 +109,7 @@ void ProcessExpressivePainting(Conversion& c) {
     c.host().setZoom(100);
     c.host().centreImages();
     MainState& s = c.state();
-    s.drawing = c.copyOfSource();
+    c.drawingFromSource();
     s.DrawingWidth = s.source.width();
     s.DrawingHeight = s.source.height();
     c.host().repaintPanels();

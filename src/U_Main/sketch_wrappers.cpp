@@ -95,8 +95,8 @@ void ProcessPencilStrokes(Conversion& c) {
 
 void ProcessNewPencilSketch(Conversion& c) {
     BeginCentred(c);
+    c.drawingFromSource();
     Raster& drawing = c.state().drawing;
-    drawing = c.copyOfSource();
     drawing.fill(kWhite);
     DrawNewPencilSketch(c.ctx(), c.state().source, drawing, c.slider(1), c.slider(2) + 1,
                         c.slider(3), c.slider(4), 0);
@@ -107,7 +107,7 @@ void ProcessNewPencilSketch(Conversion& c) {
 
 void ProcessPencilSketch5(Conversion& c) {
     BeginCentred(c);
-    c.state().drawing = c.copyOfSource();
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.blank();
     DrawPencilSketch5(c.ctx(), a, b);

@@ -10,11 +10,6 @@ namespace ink {
 
 namespace {
 
-// The drawing becomes a copy of the source, in the storage it already has.
-void DrawingFromSource(Conversion& c) {
-    c.state().drawing = c.state().source;
-}
-
 // The closing steps every wrapper shares: finish the effect's result, frame and text.
 void Close(Conversion& c, const Raster& result) {
     c.finish(result);
@@ -35,7 +30,7 @@ void Mosaic(Conversion& c, void (*paint)(EffectContext&, const Raster&, Raster&)
 void Emergence(Conversion& c, void (*paint)(EffectContext&, Raster&, Raster&)) {
     c.beginWrapper();
     c.host().centreImages();
-    DrawingFromSource(c);
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.copyOfSource();
     paint(c.ctx(), a, b);
@@ -55,7 +50,7 @@ void ProcessColouredCircles(Conversion& c) {
 void ProcessVivify(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    DrawingFromSource(c);
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.blank();
     c.host().setBusy(true);
@@ -80,7 +75,7 @@ void ProcessAlphaBlend(Conversion& c) {
 void ProcessSepia(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
-    DrawingFromSource(c);
+    c.drawingFromSource();
     Raster a = c.copyOfSource();
     Raster b = c.blank();
     AgePhoto(c.ctx(), a, b);

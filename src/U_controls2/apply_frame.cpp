@@ -45,7 +45,9 @@ void ApplyFrame(EffectContext& ctx, Raster& drawing, int sourceWidth, int source
 
     // The centre of the drawing, exactly the source's size, onto the margin canvas. (Stretching
     // a rectangle one pixel narrower, as an odd source size would give, duplicated a column.)
+    // Without a frame a drawing of the source's size would only be copied onto itself.
     const int DW = drawing.width(), DH = drawing.height();
+    if (!on && DW == sourceWidth && DH == sourceHeight) return;
     Raster R(sourceWidth + M, sourceHeight + M, ColourToBgr(f.FrameFillColor));
     const int sx = DW / 2 - sourceWidth / 2, sy = DH / 2 - sourceHeight / 2;
     R.copyRect({M / 2, M / 2, sourceWidth + M / 2, sourceHeight + M / 2}, drawing,

@@ -272,32 +272,45 @@ void SimplifyInk(EffectContext& ctx, Raster& raster) {
 
 namespace {
 
+// Per-row buffers of a flattening band, 3 W bytes each.
+struct FlattenScratch {
+    explicit FlattenScratch(int W)
+        : column(3 * static_cast<size_t>(W)), mean(column.size()), far(column.size()) {}
+    std::vector<uint16_t> column;  // sums of the three rows
+    std::vector<uint8_t> mean, far;
+};
+
 // One row of a flattening pass: the mean of the 3 x 5 neighbourhood without the centre, or the
-// detail picture's pixel where the centre stands out from that mean by more than s1 / 2. The
-// window sums slide along per-byte sums of the three rows (column, sized 3 W by the caller).
+// detail picture's pixel where the centre stands out from that mean by more than s1 / 2 in any
+// channel. Each channel byte is worked out alone, so the first loops run on whole vectors.
 void FlattenRow(const Raster& source, const Raster& C, Raster& dest, int y, int s1,
-                std::vector<int>& column) {
+                FlattenScratch& scratch) {
     const int W = source.width();
     if (W < 5) return;
+    const int bytes = 3 * W;
     const uint8_t *up = source.scanLine(y - 1), *row = source.scanLine(y),
                   *down = source.scanLine(y + 1);
-    for (int i = 0; i < 3 * W; ++i) column[i] = up[i] + row[i] + down[i];
+    uint16_t* column = scratch.column.data();
+    uint8_t* mean = scratch.mean.data();
+    uint8_t* far = scratch.far.data();
+    for (int i = 0; i < bytes; ++i) column[i] = static_cast<uint16_t>(up[i] + row[i] + down[i]);
+    const int half = s1 / 2;
+    // Channel bytes of pixels 2 .. W - 3.
+    // In 16 bits (the sums stay below 3825), so that a vector holds eight bytes' worth.
+    const uint16_t limit = static_cast<uint16_t>(std::clamp(half, -1, 255) + 1);
+    for (int i = 6; i < bytes - 6; ++i) {
+        const uint16_t others = static_cast<uint16_t>(
+            column[i - 6] + column[i - 3] + column[i] + column[i + 3] + column[i + 6] - row[i]);
+        const uint16_t m = others / 14;
+        mean[i] = static_cast<uint8_t>(m);
+        const uint16_t distance = m > row[i] ? m - row[i] : row[i] - m;
+        far[i] = distance >= limit;
+    }
     const uint8_t* detail = C.scanLine(y);
     uint8_t* out = dest.scanLine(y);
-    int sum[3] = {0, 0, 0};
-    for (int c = 0; c < 3; ++c)
-        for (int x = 0; x <= 4; ++x) sum[c] += column[3 * x + c];
-    for (int x = 2; x <= W - 3; ++x) {
-        if (x > 2)
-            for (int c = 0; c < 3; ++c) sum[c] += column[3 * (x + 2) + c] - column[3 * (x - 3) + c];
-        int m[3], dev = 0;
-        for (int c = 0; c < 3; ++c) {
-            m[c] = (sum[c] - row[3 * x + c]) / 14;
-            dev = std::max(dev, std::abs(m[c] - row[3 * x + c]));
-        }
-        uint8_t* o = out + 3 * x;
-        for (int c = 0; c < 3; ++c)
-            o[c] = dev > s1 / 2 ? detail[3 * x + c] : static_cast<uint8_t>(m[c]);
+    for (int i = 6; i < bytes - 6; i += 3) {
+        const uint8_t* from = far[i] | far[i + 1] | far[i + 2] ? detail : mean;
+        out[i] = from[i], out[i + 1] = from[i + 1], out[i + 2] = from[i + 2];
     }
 }
 
@@ -334,8 +347,8 @@ void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
         }
         // Each row reads the previous pass (source) and writes only its own row of dest.
         ParallelRows(2, H - 2, W, [&](int first, int last) {
-            std::vector<int> column(3 * static_cast<size_t>(W));
-            for (int y = first; y < last; ++y) FlattenRow(source, C, dest, y, s1, column);
+            FlattenScratch scratch(W);
+            for (int y = first; y < last; ++y) FlattenRow(source, C, dest, y, s1, scratch);
         });
         if (pass == 0) {
             source = dest;
@@ -369,6 +382,36 @@ void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest) {
                             CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()), 1);
 }
 
+namespace {
+
+// The contour colour of a flattened pixel: lighter by 25 less a tenth of its saturation.
+Bgr ContourShade(Bgr colour) {
+    Hls hls = ColorRGBToHLS(colour);
+    hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
+    return ColorHLSToRGB(hls);
+}
+
+// ContourShade remembered for recent colours: flattened areas repeat a few colours, and the
+// two HLS conversions cost far more than a lookup.
+class ContourShades {
+  public:
+    Bgr operator()(Bgr colour) {
+        const uint32_t key = 1u << 24 | colour.r << 16 | colour.g << 8 | colour.b;
+        Entry& e = entries_[(key * 2654435761u) >> 20];
+        if (e.key != key) e = {key, ContourShade(colour)};
+        return e.shade;
+    }
+
+  private:
+    struct Entry {
+        uint32_t key = 0;  // 0: empty (a real key has bit 24 set)
+        Bgr shade;
+    };
+    std::vector<Entry> entries_ = std::vector<Entry>(4096);
+};
+
+}  // namespace
+
 void DrawColourInk(EffectContext& ctx, Raster& source, Raster& dest) {
     ctx.random.setSeed(1969);
     SoftenImage(source);
@@ -381,15 +424,14 @@ void DrawColourInk(EffectContext& ctx, Raster& source, Raster& dest) {
     const int limit = ctx.slider(2) - 64;
     ParallelRows(2, H - 2, W, [&](int first, int last) {
         std::vector<int> r;
+        ContourShades shade;
         for (int y = first; y < last; ++y) {
             ContourRow(source, y, r);
             uint8_t* out = dest.scanLine(y);
             for (int x = 2; x <= W - 3; ++x) {
                 uint8_t* o = out + 3 * x;
                 if (r[x] / 3 >= limit) {
-                    Hls hls = ColorRGBToHLS({o[0], o[1], o[2]});
-                    hls.l = std::min(255, std::max(10, hls.l + 25 - hls.s / 10));
-                    const Bgr c = ColorHLSToRGB(hls);
+                    const Bgr c = shade({o[0], o[1], o[2]});
                     o[0] = c.b, o[1] = c.g, o[2] = c.r;
                 } else {
                     o[0] = o[1] = o[2] = 0;

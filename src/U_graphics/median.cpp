@@ -1,6 +1,7 @@
 // Median filter with a sliding histogram per channel (Huang): moving one column right adds the
 // entering column and drops the leaving one, and the median is tracked from its last position.
-// The clipped window and the even-count rule give exactly the sorted-samples result.
+// The clipped window and the even-count rule give exactly the sorted-samples result. The common
+// 3 x 3 window away from the border takes a shorter way through sorted columns.
 
 #include <algorithm>
 #include <array>
@@ -52,6 +53,98 @@ struct RankedHistogram {
     }
 };
 
+// One row of the median by sliding histograms (any size, any position).
+void HistogramMedianRow(const std::vector<const uint8_t*>& rows, int w, int r, int y,
+                        std::array<RankedHistogram, 3>& hist, uint8_t* out) {
+    const int h = static_cast<int>(rows.size());
+    const int top = std::max(y - r, 0), bottom = std::min(y + r, h - 1);
+    const int rowCount = bottom - top + 1;
+    for (auto& hc : hist) hc.clear();
+    auto addColumn = [&](int x) {
+        for (int yy = top; yy <= bottom; ++yy) {
+            const uint8_t* p = rows[yy] + 3 * x;
+            hist[0].add(p[0]);
+            hist[1].add(p[1]);
+            hist[2].add(p[2]);
+        }
+    };
+    auto swapColumns = [&](int entering, int leaving) {
+        for (int yy = top; yy <= bottom; ++yy) {
+            const uint8_t* in = rows[yy] + 3 * entering;
+            const uint8_t* gone = rows[yy] + 3 * leaving;
+            for (int ch = 0; ch < 3; ++ch) {
+                hist[ch].add(in[ch]);
+                hist[ch].remove(gone[ch]);
+            }
+        }
+    };
+    auto removeColumn = [&](int x) {
+        for (int yy = top; yy <= bottom; ++yy) {
+            const uint8_t* p = rows[yy] + 3 * x;
+            hist[0].remove(p[0]);
+            hist[1].remove(p[1]);
+            hist[2].remove(p[2]);
+        }
+    };
+
+    int left = 0, right = std::min(r, w - 1);  // window columns, inclusive
+    for (int x = left; x <= right; ++x) addColumn(x);
+    for (int x = 0; x < w; ++x, out += 3) {
+        if (x > 0) {
+            const bool enters = x + r < w, leaves = x - r - 1 >= 0;
+            if (enters && leaves)
+                swapColumns(x + r, x - r - 1);
+            else if (enters)
+                addColumn(x + r);
+            else if (leaves)
+                removeColumn(x - r - 1);
+            if (enters) ++right;
+            if (leaves) ++left;
+        }
+        const int n = (right - left + 1) * rowCount;
+        for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(hist[ch].median(n));
+    }
+}
+
+inline uint8_t Median3(uint8_t a, uint8_t b, uint8_t c) {
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+
+// Pixels 1 .. w - 2 of an inner row of the 3 x 3 median (w >= 3). With each column's three
+// samples sorted, the median of the nine is the median of the largest low, the middle middle
+// and the smallest high: a few byte minima and maxima per channel byte, in whole vectors.
+void Median3x3InnerRow(const uint8_t* up, const uint8_t* mid, const uint8_t* down, int w,
+                       std::array<std::vector<uint8_t>, 3>& sorted, uint8_t* out) {
+    const int bytes = 3 * w;
+    uint8_t* lo = sorted[0].data();
+    uint8_t* mi = sorted[1].data();
+    uint8_t* hi = sorted[2].data();
+    for (int i = 0; i < bytes; ++i) {
+        const uint8_t a = up[i], b = mid[i], c = down[i];
+        lo[i] = std::min(a, std::min(b, c));
+        hi[i] = std::max(a, std::max(b, c));
+        mi[i] = Median3(a, b, c);
+    }
+    for (int i = 3; i < bytes - 3; ++i) {
+        const uint8_t highestLow = std::max(lo[i - 3], std::max(lo[i], lo[i + 3]));
+        const uint8_t lowestHigh = std::min(hi[i - 3], std::min(hi[i], hi[i + 3]));
+        out[i] = Median3(highestLow, Median3(mi[i - 3], mi[i], mi[i + 3]), lowestHigh);
+    }
+}
+
+// The even-count median of the 2 x 3 window at the left or right end of an inner row.
+void Median3x3RowEnd(const uint8_t* up, const uint8_t* mid, const uint8_t* down, int x,
+                     int neighbour, uint8_t* out) {
+    for (int ch = 0; ch < 3; ++ch) {
+        std::array<uint8_t, 6> v{};
+        int k = 0;
+        for (const uint8_t* row : {up, mid, down})
+            for (int column : {x, neighbour}) v[k++] = row[3 * column + ch];
+        std::sort(v.begin(), v.end());
+        out[3 * x + ch] = static_cast<uint8_t>((v[2] + v[3]) / 2);
+    }
+}
+
 }  // namespace
 
 Raster MedianFilter(const Raster& source, int size) {
@@ -62,59 +155,24 @@ Raster MedianFilter(const Raster& source, int size) {
     Raster result(w, h);
     std::vector<const uint8_t*> rows(h);
     for (int y = 0; y < h; ++y) rows[y] = source.scanLine(y);
+    // The common 3 x 3 window, whole inside the picture, by sorting columns of three.
+    const bool small = r == 1 && w >= 3;
     // Rows read only the source, so two threads take half the rows each, with their own
     // histograms.
     ComputeRowsInParallel(h, int64_t{w} * size, [&](int firstRow, int lastRow) {
         std::array<RankedHistogram, 3> hist;
+        std::array<std::vector<uint8_t>, 3> sorted;
+        if (small)
+            for (auto& v : sorted) v.resize(3 * static_cast<size_t>(w));
         for (int y = firstRow; y < lastRow; ++y) {
-            const int top = std::max(y - r, 0), bottom = std::min(y + r, h - 1);
-            const int rowCount = bottom - top + 1;
-            for (auto& hc : hist) hc.clear();
-            auto addColumn = [&](int x) {
-                for (int yy = top; yy <= bottom; ++yy) {
-                    const uint8_t* p = rows[yy] + 3 * x;
-                    hist[0].add(p[0]);
-                    hist[1].add(p[1]);
-                    hist[2].add(p[2]);
-                }
-            };
-            auto swapColumns = [&](int entering, int leaving) {
-                for (int yy = top; yy <= bottom; ++yy) {
-                    const uint8_t* in = rows[yy] + 3 * entering;
-                    const uint8_t* out = rows[yy] + 3 * leaving;
-                    for (int ch = 0; ch < 3; ++ch) {
-                        hist[ch].add(in[ch]);
-                        hist[ch].remove(out[ch]);
-                    }
-                }
-            };
-            auto removeColumn = [&](int x) {
-                for (int yy = top; yy <= bottom; ++yy) {
-                    const uint8_t* p = rows[yy] + 3 * x;
-                    hist[0].remove(p[0]);
-                    hist[1].remove(p[1]);
-                    hist[2].remove(p[2]);
-                }
-            };
-
-            int left = 0, right = std::min(r, w - 1);  // window columns, inclusive
-            for (int x = left; x <= right; ++x) addColumn(x);
             uint8_t* out = result.scanLine(y);
-            for (int x = 0; x < w; ++x, out += 3) {
-                if (x > 0) {
-                    const bool enters = x + r < w, leaves = x - r - 1 >= 0;
-                    if (enters && leaves)
-                        swapColumns(x + r, x - r - 1);
-                    else if (enters)
-                        addColumn(x + r);
-                    else if (leaves)
-                        removeColumn(x - r - 1);
-                    if (enters) ++right;
-                    if (leaves) ++left;
-                }
-                const int n = (right - left + 1) * rowCount;
-                for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(hist[ch].median(n));
+            if (!small || y == 0 || y == h - 1) {
+                HistogramMedianRow(rows, w, r, y, hist, out);
+                continue;
             }
+            Median3x3InnerRow(rows[y - 1], rows[y], rows[y + 1], w, sorted, out);
+            Median3x3RowEnd(rows[y - 1], rows[y], rows[y + 1], 0, 1, out);
+            Median3x3RowEnd(rows[y - 1], rows[y], rows[y + 1], w - 1, w - 2, out);
         }
     });
     return result;

@@ -36,14 +36,17 @@ void RewriteRows(Raster& raster, RowFn rewriteRow) {
     }
 }
 
-// Writes columns 1..W-2 of a row from the 3 x 3 sums: out = rule(sum of 9, centre).
+// Writes columns 1..W-2 of a row from the 3 x 3 sums: out = rule(sum of 9, centre). The sums
+// (at most 2295) are handed over in 16 bits, so that the rules work on vectors of 16-bit lanes.
 template <class Rule>
 void Apply3x3(const RowsAround& rows, uint8_t* out, int width, std::vector<uint16_t>& vertical,
               Rule rule) {
     const int bytes = 3 * width;
-    for (int i = 0; i < bytes; ++i) vertical[i] = rows.above[i] + rows.at[i] + rows.below[i];
+    for (int i = 0; i < bytes; ++i)
+        vertical[i] = static_cast<uint16_t>(rows.above[i] + rows.at[i] + rows.below[i]);
     for (int i = 3; i < bytes - 3; ++i)
-        out[i] = rule(vertical[i - 3] + vertical[i] + vertical[i + 3], rows.at[i]);
+        out[i] = rule(static_cast<uint16_t>(vertical[i - 3] + vertical[i] + vertical[i + 3]),
+                      uint16_t{rows.at[i]});
 }
 
 // Applies rule to the interior rows; border rows and columns keep their values.
@@ -60,17 +63,17 @@ void Filter3x3Interior(Raster& raster, Rule rule) {
 }  // namespace
 
 void SharpenImage(Raster& raster) {
-    Filter3x3Interior(raster, [](int sum9, int c) -> uint8_t {
+    Filter3x3Interior(raster, [](uint16_t sum9, uint16_t c) -> uint8_t {
         // 5c - (N shr 3), negatives as 0, then shr 2 or 255 from 1024 on: from 1024 on the
         // shifted value is at least 256, so a cap at 255 says the same without a branch.
-        const int v = std::max(5 * c - ((sum9 - c) >> 3), 0);
-        return static_cast<uint8_t>(std::min(v >> 2, 255));
+        const int16_t v = static_cast<int16_t>(5 * c - ((sum9 - c) >> 3));
+        return static_cast<uint8_t>(std::min<int16_t>(std::max<int16_t>(v, 0) >> 2, 255));
     });
 }
 
 void BlurImage(Raster& raster) {
-    Filter3x3Interior(raster,
-                      [](int sum9, int) -> uint8_t { return static_cast<uint8_t>(sum9 / 9); });
+    Filter3x3Interior(
+        raster, [](uint16_t sum9, uint16_t) -> uint8_t { return static_cast<uint8_t>(sum9 / 9); });
 }
 
 void SoftenImage(Raster& raster) {
@@ -85,8 +88,8 @@ void SoftenImage(Raster& raster) {
                 out[i] = static_cast<uint8_t>((rows.at[i - 3] + rows.at[i] + rows.at[i + 3]) / 3);
             return;
         }
-        Apply3x3(rows, out, w, vertical, [](int sum9, int c) -> uint8_t {
-            return static_cast<uint8_t>((c + 2 * (sum9 / 9)) / 3);
+        Apply3x3(rows, out, w, vertical, [](uint16_t sum9, uint16_t c) -> uint8_t {
+            return static_cast<uint8_t>(static_cast<uint16_t>(c + 2 * (sum9 / 9)) / 3);
         });
         // Left and right columns: along the column.
         for (int i : {0, 1, 2, bytes - 3, bytes - 2, bytes - 1})

@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "arithmetic.h"
 #include "art_or_white.h"
 #include "effect_context.h"
 #include "filters.h"
 #include "finishing.h"
+#include "lcg_jump.h"
 #include "parallel_rows.h"
 #include "progress.h"
 #include "rotate.h"
@@ -57,6 +59,45 @@ void SoftenSpecks(Raster& dest) {
 
 // --- style 0 ---
 
+namespace {
+
+// The tone a flat pixel of luminance lum reads from strip row r: the grey of the strip pixel at
+// column 2 lum, for every row and luminance.
+class StripTones {
+  public:
+    explicit StripTones(const Raster& strip) : tones_(static_cast<size_t>(strip.height()) * 256) {
+        for (int r = 0; r < strip.height(); ++r)
+            for (int lum = 0; lum < 256; ++lum) {
+                const uint8_t* t = strip.scanLine(r) + 3 * (2 * lum);
+                tones_[r * 256 + lum] = static_cast<uint8_t>((t[0] + t[2] + t[1]) / 3);
+            }
+    }
+    int at(int r, int lum) const { return tones_[r * 256 + lum]; }
+
+  private:
+    std::vector<uint8_t> tones_;
+};
+
+// The parts of a flat pixel's offset that depend on its luminance only.
+struct FlatOffsets {
+    FlatOffsets(int s4, int s5, bool soften) {
+        for (int lum = 0; lum < 256; ++lum) {
+            base[lum] = lum + 2 * (s4 - 127) + (s5 * lum) / 64 - s5;
+            flipped[lum] = soften ? 0 : lum / 2;
+        }
+    }
+    std::array<int, 256> base, flipped;
+};
+
+// Values rounded down to a multiple of ten.
+constexpr std::array<uint8_t, 256> kTens = [] {
+    std::array<uint8_t, 256> t{};
+    for (int v = 0; v < 256; ++v) t[v] = static_cast<uint8_t>(v / 10 * 10);
+    return t;
+}();
+
+}  // namespace
+
 void PencilSketchPass(EffectContext& ctx, const Raster& source, Raster& dest) {
     EffectHost& host = ctx.host;
     Lcg& random = ctx.random;
@@ -67,16 +108,20 @@ void PencilSketchPass(EffectContext& ctx, const Raster& source, Raster& dest) {
     Raster white;
     const Raster& strip = ArtOrWhite(ctx.art.pencilStrip, 512, 166, white);
     const int stripH = strip.height();
-    const uint8_t* texture = strip.scanLine((1 % (stripH - 2)) + 1);
+    const StripTones tones(strip);
+    int textureRow = (1 % (stripH - 2)) + 1;
 
     const int T = ctx.slider(1), s2 = ctx.slider(2), ci = ctx.slider(3);
-    const int s4 = ctx.slider(4), s5 = ctx.slider(5);
     const bool soften = ctx.params.finishing.softenEdges;
+    const FlatOffsets offsets(ctx.slider(4), ctx.slider(5), soften);
+    // A flat pixel reads the strip with one Random(1) per channel: always 0, but each advances
+    // the generator.
+    const LcgStep threeDraws = LcgPower(3);
     for (int y = 1; y <= H - 2; ++y) {
         if (host.busy()) ReportProgress(host, y - 1, H - 3, 2, 3);
         if (!ctx.preview()) host.processMessages();
         if (host.cancelRequested()) return;
-        texture = strip.scanLine((y % (stripH - 2)) + 1);
+        textureRow = (y % (stripH - 2)) + 1;
         const uint8_t* up = source.scanLine(y - 1);
         const uint8_t* row = source.scanLine(y);
         const uint8_t* down = source.scanLine(y + 1);
@@ -86,7 +131,7 @@ void PencilSketchPass(EffectContext& ctx, const Raster& source, Raster& dest) {
             const uint8_t* left = c - 3;
             const int lum = (3 * c[2] + 6 * c[1] + c[0]) / 10;
             if (random.Random(100) >= 92) {
-                texture = strip.scanLine(random.Random(stripH - 3) + 1);
+                textureRow = random.Random(stripH - 3) + 1;
                 flip = random.Random(100) > 50;
             }
             int d1 = 0, d2 = 0;
@@ -98,23 +143,17 @@ void PencilSketchPass(EffectContext& ctx, const Raster& source, Raster& dest) {
             uint8_t* o = out + 3 * (x - 1);
             if (e1 >= T || e2 >= T) {
                 flip = random.Random(100) > 50;
-                texture = strip.scanLine(random.Random(stripH - 3) + 1);
+                textureRow = random.Random(stripH - 3) + 1;
                 int v[3], sum = 0;
                 for (int ch = 0; ch < 3; ++ch)
                     sum += v[ch] = Clamp255(left[ch] - 2 * s2 + 255 - e1 - e2);
                 for (int ch = 0; ch < 3; ++ch)
                     o[ch] = static_cast<uint8_t>(((100 - ci) * sum / 3 + ci * v[ch]) / 100);
             } else {
-                const uint8_t* t = texture + 3 * (2 * lum);
-                // The strip is read with one Random(1) per channel: always 0, but it advances
-                // the generator.
-                for (int ch = 0; ch < 3; ++ch) random.Random(1);
-                const int tone = (t[0] + t[2] + t[1]) / 3;
-                int q[3];
-                for (int ch = 0; ch < 3; ++ch) q[ch] = (left[ch] / 10) * 10;
-                int off = lum - tone + 2 * (s4 - 127);
-                if (flip && !soften) off += lum / 2;
-                off += (s5 * lum) / 64 - s5;
+                random.setSeed(threeDraws.apply(random.seed()));
+                const int q[3] = {kTens[left[0]], kTens[left[1]], kTens[left[2]]};
+                const int off = offsets.base[lum] - tones.at(textureRow, lum) +
+                                (flip ? offsets.flipped[lum] : 0);
                 const int g = Clamp255((q[0] + q[1] + q[2]) / 3 + off);
                 for (int ch = 0; ch < 3; ++ch)
                     o[ch] =

@@ -15,7 +15,8 @@ void Raster::setSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
-    std::vector<uint8_t> next(static_cast<size_t>(width) * height * 3, 255);
+    std::vector<uint8_t, PixelAllocator<uint8_t>> next(static_cast<size_t>(width) * height * 3,
+                                                       255);
     const int keepW = std::min(width, width_);
     const int keepH = std::min(height, height_);
     for (int y = 0; y < keepH; ++y)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixel_memory.h"
+
 namespace ink {
 
 struct Bgr {
@@ -79,7 +81,7 @@ class Raster {
   private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t, PixelAllocator<uint8_t>> data_;
 };
 
 }  // namespace ink

@@ -3,7 +3,9 @@
 #include "region_painting.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "arithmetic.h"
@@ -12,6 +14,7 @@
 #include "filters.h"
 #include "lcg_jump.h"
 #include "parallel_rows.h"
+#include "patch_markers.h"
 #include "progress.h"
 
 namespace ink {
@@ -34,14 +37,8 @@ PatchTexture VariantTexture(const EngineTables& tables, std::string_view variant
 
 namespace {
 
-// Marks the work raster's pixels of the current patch (red 255, green 127, blue 0).
-constexpr Bgr kMarker{0, 127, 255};
-
 bool IsWhite(const uint8_t* p) {
     return p[0] == 255 && p[1] == 255 && p[2] == 255;
-}
-bool Is(const uint8_t* p, Bgr c) {
-    return p[0] == c.b && p[1] == c.g && p[2] == c.r;
 }
 void Put(uint8_t* p, Bgr c) {
     p[0] = c.b;
@@ -52,30 +49,6 @@ void Put(uint8_t* p, Bgr c) {
 // W * H div d, at least 1: pictures under d pixels count against 1 instead of dividing by zero.
 int64_t PixelsPer(int W, int H, int d) {
     return std::max<int64_t>(1, int64_t{W} * H / d);
-}
-
-// Replaces the 4-connected area of `from` around (x, y) by `to`, a row span at a time.
-void FillConnected(Raster& r, int x, int y, Bgr from, Bgr to, std::vector<Point>& stack) {
-    if (from == to || !Is(r.scanLine(y) + 3 * x, from)) return;
-    const int W = r.width(), H = r.height();
-    stack.assign(1, {x, y});
-    while (!stack.empty()) {
-        const Point p = stack.back();
-        stack.pop_back();
-        uint8_t* row = r.scanLine(p.y);
-        if (!Is(row + 3 * p.x, from)) continue;
-        int left = p.x, right = p.x;
-        while (left > 0 && Is(row + 3 * (left - 1), from)) --left;
-        while (right < W - 1 && Is(row + 3 * (right + 1), from)) ++right;
-        for (int i = left; i <= right; ++i) Put(row + 3 * i, to);
-        for (int ny : {p.y - 1, p.y + 1}) {
-            if (ny < 0 || ny >= H) continue;
-            const uint8_t* next = r.scanLine(ny);
-            for (int i = left; i <= right; ++i)
-                if (Is(next + 3 * i, from) && (i == left || !Is(next + 3 * (i - 1), from)))
-                    stack.push_back({i, ny});
-        }
-    }
 }
 
 class PatchPainter {
@@ -123,7 +96,7 @@ class PatchPainter {
     const int W_, H_;
     Raster work_;
     int64_t painted_ = 0;
-    std::vector<Point> fillStack_;
+    PatchMarkers markers_;
     std::vector<int> gapColumns_;
     struct ColumnMarkers {
         int count = 0, first = 0, last = 0;
@@ -131,7 +104,7 @@ class PatchPainter {
     std::vector<ColumnMarkers> columnMarkers_;
     // Whether each destination pixel is still white (unpainted), row by row and column by
     // column, so that the ring sides scan contiguous memory.
-    std::vector<uint8_t> blankByRow_, blankByColumn_;
+    std::vector<uint8_t, PixelAllocator<uint8_t>> blankByRow_, blankByColumn_;
 };
 
 bool PatchPainter::findSeed(int& x0, int& y0) {
@@ -144,50 +117,69 @@ bool PatchPainter::findSeed(int& x0, int& y0) {
     return false;
 }
 
+// |a - b| for all bytes, at [a * 256 + b].
+const std::array<uint8_t, 256 * 256> kByteDistance = [] {
+    std::array<uint8_t, 256 * 256> t{};
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) t[a * 256 + b] = static_cast<uint8_t>(std::abs(a - b));
+    return t;
+}();
+
+// Along one side of a ring, `count` pixels `step` bytes apart: blank pixels whose colour lies
+// within e of the seed's are accepted and marked in the work raster with the seed's colour.
+// Pixels no longer blank are left out and do not break a run. Returns the longest run accepted.
+int AcceptAlong(const uint8_t* blank, const uint8_t* src, uint8_t* work, size_t step, int count,
+                Bgr seed, int e) {
+    const uint8_t* toB = &kByteDistance[seed.b * 256];
+    const uint8_t* toG = &kByteDistance[seed.g * 256];
+    const uint8_t* toR = &kByteDistance[seed.r * 256];
+    int run = 0, longest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!blank[i]) {
+            // Late rings run mostly over painted pixels: skip them eight at a time.
+            uint64_t eight;
+            while (i + 9 <= count && (std::memcpy(&eight, blank + i + 1, 8), eight == 0)) i += 8;
+            continue;
+        }
+        const uint8_t* s = src + i * step;
+        if (toR[s[2]] + toG[s[1]] + toB[s[0]] < e) {
+            Put(work + i * step, seed);
+            longest = std::max(longest, ++run);
+        } else {
+            run = 0;
+        }
+    }
+    return longest;
+}
+
 // Grows rings around the seed into the work raster; returns the ring at which growth stopped.
 int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
     const int s2 = ctx_.slider(2);
     const int shift = ctx_.host.busy() ? 9 : 5;
     const int rmax = std::max({x0, W_ - x0, y0, H_ - y0});
+    const size_t stride = src_.stride();
     int r = 1;
     for (; r <= rmax; ++r) {
         const int e =
             std::max(s2 - r, s2 >> 3) + 1 + static_cast<int>((int64_t{s2 + 1} * n) >> shift);
-        int longest[4] = {0, 0, 0, 0};
-        // One side of the ring, positions outside the picture left out (they do not break a
-        // run); blank points at the side's first position, step to the next.
-        const auto accept = [&](int side, int& run, const uint8_t* src, uint8_t* work) {
-            const int d =
-                std::abs(src[2] - seed.r) + std::abs(src[1] - seed.g) + std::abs(src[0] - seed.b);
-            if (d < e) {
-                Put(work, seed);
-                longest[side] = std::max(longest[side], ++run);
-            } else {
-                run = 0;
-            }
+        // The sides clipped to the picture; positions outside it are left out.
+        const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+        const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+        const auto alongRow = [&](int y) {
+            return AcceptAlong(&blankByRow_[static_cast<size_t>(y) * W_ + xa],
+                               src_.scanLine(y) + 3 * xa, work_.scanLine(y) + 3 * xa, 3,
+                               xb - xa + 1, seed, e);
         };
-        const auto scanRow = [&](int side, int y) {
-            const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
-            const uint8_t* isBlank = &blankByRow_[static_cast<size_t>(y) * W_];
-            const uint8_t* src = src_.scanLine(y);
-            uint8_t* work = work_.scanLine(y);
-            int run = 0;
-            for (int x = xa; x <= xb; ++x)
-                if (isBlank[x]) accept(side, run, src + 3 * x, work + 3 * x);
+        const auto alongColumn = [&](int x) {
+            return AcceptAlong(&blankByColumn_[static_cast<size_t>(x) * H_ + ya],
+                               src_.scanLine(ya) + 3 * x, work_.scanLine(ya) + 3 * x, stride,
+                               yb - ya + 1, seed, e);
         };
-        const auto scanColumn = [&](int side, int x) {
-            const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
-            const uint8_t* isBlank = &blankByColumn_[static_cast<size_t>(x) * H_];
-            int run = 0;
-            for (int y = ya; y <= yb; ++y)
-                if (isBlank[y])
-                    accept(side, run, src_.scanLine(y) + 3 * x, work_.scanLine(y) + 3 * x);
-        };
-        if (y0 - r >= 0) scanRow(0, y0 - r);
-        if (y0 + r <= H_ - 1) scanRow(1, y0 + r);
-        if (x0 - r >= 0) scanColumn(2, x0 - r);
-        if (x0 + r <= W_ - 1) scanColumn(3, x0 + r);
-        const int runs = longest[0] + longest[1] + longest[2] + longest[3];
+        int runs = 0;
+        if (y0 - r >= 0) runs += alongRow(y0 - r);
+        if (y0 + r <= H_ - 1) runs += alongRow(y0 + r);
+        if (x0 - r >= 0) runs += alongColumn(x0 - r);
+        if (x0 + r <= W_ - 1) runs += alongColumn(x0 + r);
         if ((r < 20 && runs <= 3) || (r >= 20 && runs <= 10)) break;
     }
     return r;
@@ -195,16 +187,16 @@ int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
 
 void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
     Put(work_.scanLine(y0) + 3 * x0, seed);
-    FillConnected(work_, x0, y0, seed, kMarker, fillStack_);
+    const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+    const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+    const std::vector<Span>& marked = markers_.mark(work_, x0, y0, seed, {xa, ya, xb + 1, yb + 1});
 
     int64_t sum[3] = {0, 0, 0};
     int64_t count = 1;
     int minX = W_, maxX = 1, minY = H_, maxY = 1;
-    const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
-    const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
     // The bounding box follows the marker pixels in column order (x outer, y inner), where a
     // new minimum is not also tested as a maximum. Within a column only its first and last
-    // marker can change the box, so one row-major pass notes them per column.
+    // marker can change the box, so the spans note them per column.
     const auto visit = [&](int x, int y) {
         if (x < minX)
             minX = x;
@@ -216,17 +208,16 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
             maxY = y;
     };
     columnMarkers_.assign(static_cast<size_t>(xb - xa + 1), ColumnMarkers{});
-    for (int y = ya; y <= yb; ++y) {
-        const uint8_t* w = work_.scanLine(y);
-        const uint8_t* s = src_.scanLine(y);
-        for (int x = xa; x <= xb; ++x) {
-            if (!Is(w + 3 * x, kMarker)) continue;
+    for (const Span& span : marked) {
+        const uint8_t* s = src_.scanLine(span.y);
+        for (int x = span.left; x <= span.right; ++x) {
             for (int c = 0; c < 3; ++c) sum[c] += s[3 * x + c];
-            ++count;
             ColumnMarkers& column = columnMarkers_[x - xa];
-            if (column.count++ == 0) column.first = y;
-            column.last = y;
+            if (column.count++ == 0) column.first = column.last = span.y;
+            column.first = std::min(column.first, span.y);
+            column.last = std::max(column.last, span.y);
         }
+        count += span.right - span.left + 1;
     }
     for (int x = xa; x <= xb; ++x) {
         const ColumnMarkers& column = columnMarkers_[x - xa];
@@ -240,11 +231,11 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
         colour[c] = std::clamp(static_cast<int>(sum[c] / count) + offset, 0, 255);
     const int pr = colour[2];
 
-    for (int y = minY; y <= maxY; ++y) {
-        const uint8_t* w = work_.scanLine(y);
-        for (int x = minX; x <= maxX; ++x) {
-            if (!Is(w + 3 * x, kMarker)) continue;
-            paintAt(x, y, colour, x0 + pr + x, y0 + pr + y);
+    // The markers inside the bounding box (which lies inside the patch box).
+    for (const Span& span : marked) {
+        if (span.y < minY || span.y > maxY) continue;
+        for (int x = std::max(span.left, minX); x <= std::min(span.right, maxX); ++x) {
+            paintAt(x, span.y, colour, x0 + pr + x, y0 + pr + span.y);
             ++painted_;
         }
     }
@@ -271,12 +262,18 @@ void PatchPainter::paintPatch(int x0, int y0, int r, Bgr seed) {
             }
         }
     }
-    work_.fillRect({x0 - r - 1, y0 - r - 1, x0 + r + 1, y0 + r + 1}, kWhite);
+    const Rect used{x0 - r - 1, y0 - r - 1, x0 + r + 1, y0 + r + 1};
+    work_.fillRect(used, kWhite);
+    markers_.cleared(used);
 }
 
 bool PatchPainter::run() {
     EffectHost& host = ctx_.host;
-    dst_ = Raster(W_, H_);
+    // White, reusing the destination's pixels when it already has the size.
+    if (dst_.width() == W_ && dst_.height() == H_)
+        dst_.fill(kWhite);
+    else
+        dst_ = Raster(W_, H_);
     if (mayDisplay()) host.clearDrawingPanel();
     const int steps = stage_.stepCount;
     ReportProgress(host, 0, 85, 1, steps);
@@ -293,7 +290,10 @@ bool PatchPainter::run() {
         const int r = grow(x0, y0, seed, n);
         if (!ctx_.preview()) host.processMessages();
         if (host.cancelRequested()) return false;
-        if (r >= 4) paintPatch(x0, y0, r, seed);
+        if (r >= 4)
+            paintPatch(x0, y0, r, seed);
+        else
+            markers_.leftBehind(seed, {x0 - r, y0 - r, x0 + r + 1, y0 + r + 1});
         if (n % 150 == 0 && mayDisplay()) host.showDrawingInProgress(dst_);
         if (n % 33 == 0)
             ReportProgress(host, static_cast<int>(painted_ / progressUnit), 85, 1, steps);

@@ -70,6 +70,10 @@ struct BlockMeans {
 };
 const BlockMeans kBlockMeans;
 
+inline bool SamePixel(const uint8_t* p, const uint8_t* q) {
+    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+}
+
 // Block rows first .. last - 1 of one merging pass; each block reads and writes only itself.
 void MergeBlockRows(Raster& raster, int offset, int base, int first, int last) {
     const int blocksPerRow = std::max(0, (raster.width() >> 1) - 1);
@@ -79,6 +83,9 @@ void MergeBlockRows(Raster& raster, int offset, int base, int first, int last) {
         for (int a = 0; a < blocksPerRow; ++a, A += 6, C += 6) {
             uint8_t* B = A + 3;
             uint8_t* E = C + 3;
+            // A block of one colour stays as it is whether it merges or not: the mean of equal
+            // values is the value. Flat areas are mostly such blocks.
+            if (SamePixel(A, B) && SamePixel(A, C) && SamePixel(A, E)) continue;
             const int t = base + (A[0] + A[1] + A[2]) / 30 - 25;
             const auto joins = [&](const uint8_t* P) {
                 const int d = std::max(
@@ -106,16 +113,22 @@ void MergeBlockRows(Raster& raster, int offset, int base, int first, int last) {
 void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
     const int blockRows = (raster.height() >> 1) - 1;
     if (blockRows <= 0) return;
+    const auto merge = [&](int first, int last) {
+        MergeBlockRows(raster, offset, base, first, last);
+    };
     if (host) {
-        for (int b = 0; b < blockRows; ++b) {
-            MergeBlockRows(raster, offset, base, b, b + 1);
-            host->processMessages();
-        }
+        // Nothing here reads the host's answers, so a band's message runs may come before its
+        // blocks are merged.
+        ComputeRowBands(
+            blockRows, 128, raster.width(),
+            [&](int) {
+                host->processMessages();
+                return true;
+            },
+            merge);
         return;
     }
-    ComputeRowsInParallel(blockRows, raster.width(), [&](int first, int last) {
-        MergeBlockRows(raster, offset, base, first, last);
-    });
+    ComputeRowsInParallel(blockRows, raster.width(), merge);
 }
 
 void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step, int stepCount,

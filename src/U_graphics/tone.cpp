@@ -9,6 +9,7 @@
 #include "effect_context.h"
 #include "effect_host.h"
 #include "filters.h"
+#include "fourfold_padding.h"
 
 namespace ink {
 
@@ -64,15 +65,20 @@ void AdjustSaturation(EffectHost& host, Raster& raster, int percent) {
 
 namespace {
 
-// The raster drawn four times onto a white canvas 18 pixels larger, at (0, 0), (9, 0), (0, 9)
-// and (9, 9): the margins repeat the picture shifted along one axis, right and bottom stay white.
-Raster PaddedForContrast(const Raster& raster) {
-    Raster padded(raster.width() + 18, raster.height() + 18);
-    padded.draw(raster, 0, 0);
-    padded.draw(raster, 9, 0);
-    padded.draw(raster, 0, 9);
-    padded.draw(raster, 9, 9);
-    return padded;
+// A channel value c raised against the reference that blends its 9 x 9 neighbours' mean n with
+// the picture's mean colour.
+uint8_t BoostedChannel(int c, int n, int64_t mean, int percent) {
+    const int64_t ref = (2 * int64_t{n} + mean) / 3;
+    const int64_t v = c + percent * (c - ref) / 100;
+    return Clamp255(static_cast<int>(std::clamp<int64_t>(v, -1, 256)));
+}
+
+// BoostedChannel for every neighbour mean n and value c of one channel, at [n * 256 + c].
+std::vector<uint8_t> BoostTable(int64_t mean, int percent) {
+    std::vector<uint8_t> table(256 * 256);
+    for (int n = 0; n < 256; ++n)
+        for (int c = 0; c < 256; ++c) table[n * 256 + c] = BoostedChannel(c, n, mean, percent);
+    return table;
 }
 
 }  // namespace
@@ -83,22 +89,33 @@ void IncreaseContrast(EffectContext& ctx, Raster& raster, int percent) {
 
 void IncreaseContrast(EffectHost& host, const MeanColour& meanColour, Raster& raster, int percent) {
     host.setWaitCursor(true);
-    const Raster padded = PaddedForContrast(raster);
     const int w = raster.width(), h = raster.height();
-    const int64_t mean[3] = {meanColour.blue, meanColour.green, meanColour.red};
+    const std::vector<uint8_t> boost[3] = {BoostTable(meanColour.blue, percent),
+                                           BoostTable(meanColour.green, percent),
+                                           BoostTable(meanColour.red, percent)};
 
-    // Sums of the 9 rows y + 5 .. y + 13 of the padded copy, per padded column and channel.
-    const size_t pstride = padded.stride();
+    // The window of row y covers rows y + 5 .. y + 13 of the padded picture (fourfold_padding.h).
+    // Each padded row is made when it enters the window and kept until it leaves, so it holds
+    // the values from before this call rewrote the rows above.
+    constexpr int kMargin = 9, kKept = 10;
+    const size_t pstride = static_cast<size_t>(w + 2 * kMargin) * 3;
+    std::vector<uint8_t> kept(kKept * pstride);
+    const auto enter = [&](int py) {
+        uint8_t* row = kept.data() + (py % kKept) * pstride;
+        FourfoldPaddedRow(raster, kMargin, py, row);
+        return row;
+    };
+    // Sums of the window's rows per padded column and channel.
     std::vector<int> columnSums(pstride, 0);
     for (int py = 5; py <= 13 && h >= 2; ++py) {
-        const uint8_t* row = padded.scanLine(py);
+        const uint8_t* row = enter(py);
         for (size_t i = 0; i < pstride; ++i) columnSums[i] += row[i];
     }
     for (int y = 0; y <= h - 2; ++y) {
         if ((y + 5) % 25 == 0 && host.busy()) host.processMessages();
         if (y > 0) {
-            const uint8_t* leaving = padded.scanLine(y + 4);
-            const uint8_t* entering = padded.scanLine(y + 13);
+            const uint8_t* leaving = kept.data() + ((y + 4) % kKept) * pstride;
+            const uint8_t* entering = enter(y + 13);
             for (size_t i = 0; i < pstride; ++i) columnSums[i] += entering[i] - leaving[i];
         }
         uint8_t* out = raster.scanLine(y);
@@ -109,12 +126,10 @@ void IncreaseContrast(EffectHost& host, const MeanColour& meanColour, Raster& ra
             if (x > 0)
                 for (int ch = 0; ch < 3; ++ch)
                     sum[ch] += columnSums[3 * (x + 13) + ch] - columnSums[3 * (x + 4) + ch];
+            // The window without its centre: 80 samples.
             for (int ch = 0; ch < 3; ++ch) {
                 const int c = out[ch];
-                const int64_t neighbours = (sum[ch] - c) / 80;
-                const int64_t ref = (2 * neighbours + mean[ch]) / 3;
-                const int64_t v = c + percent * (c - ref) / 100;
-                out[ch] = Clamp255(static_cast<int>(std::clamp<int64_t>(v, -1, 256)));
+                out[ch] = boost[ch][(sum[ch] - c) / 80 * 256 + c];
             }
         }
     }

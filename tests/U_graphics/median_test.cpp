@@ -47,7 +47,8 @@ TEST(MedianFilter, MatchesTheSortedWindowOnNoiseAndThinPictures) {
         int w, h, size;
     };
     const Case cases[] = {{13, 9, 3}, {13, 9, 4}, {13, 9, 5}, {17, 15, 11},
-                          {1, 12, 3}, {12, 1, 5}, {4, 3, 11}, {30, 20, 7}};
+                          {1, 12, 3}, {12, 1, 5}, {4, 3, 11}, {30, 20, 7},
+                          {2, 5, 3},  {3, 3, 3},  {5, 2, 3},  {3, 40, 3}};
     for (const Case& c : cases) {
         const Raster src = NoiseRaster(c.w, c.h, 11 + c.size);
         EXPECT_EQ(MedianFilter(src, c.size), SortedWindowMedian(src, c.size))

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "U_graphics/effect_context.h"
 #include "U_graphics/effect_host.h"
 #include "U_graphics/filters.h"
+#include "U_graphics/fourfold_padding.h"
+#include "U_graphics/mean_colour.h"
 #include "raster_fixtures.h"
 
 namespace ink {
@@ -148,6 +155,63 @@ TEST(IncreaseContrast, LetsMessagesRunEveryTwentyFiveRowsWhileBusy) {
     host.busyFlag = true;
     IncreaseContrast(host, MeanColour{}, r, 10);
     EXPECT_EQ(host.messageRuns, 2);  // y = 20 and 45 (padded rows 25 and 50)
+}
+
+// The padded canvas the plain way: four draws onto a white raster.
+Raster FourDraws(const Raster& picture, int m) {
+    Raster padded(picture.width() + 2 * m, picture.height() + 2 * m);
+    for (const auto& [x, y] : {std::pair{0, 0}, {m, 0}, {0, m}, {m, m}}) padded.draw(picture, x, y);
+    return padded;
+}
+
+TEST(FourfoldPaddedRow, EveryRowAsTheFourDrawsLeaveIt) {
+    for (const auto& [w, h, m] :
+         {std::tuple{1, 1, 9}, {5, 3, 9}, {9, 9, 9}, {20, 14, 9}, {7, 12, 2}}) {
+        const Raster picture = NoiseRaster(w, h);
+        const Raster padded = FourDraws(picture, m);
+        std::vector<uint8_t> row(padded.stride());
+        for (int py = 0; py < padded.height(); ++py) {
+            FourfoldPaddedRow(picture, m, py, row.data());
+            ASSERT_TRUE(std::equal(row.begin(), row.end(), padded.scanLine(py)))
+                << w << "x" << h << " margin " << m << " row " << py;
+        }
+    }
+}
+
+// The rule as stated: every pixel but the last row and column against the 9 x 9 window of the
+// padded copy, read before any pixel changes.
+Raster ReferenceContrast(const Raster& picture, const MeanColour& mean, int percent) {
+    const Raster padded = FourDraws(picture, 9);
+    Raster out = picture;
+    const int64_t m[3] = {mean.blue, mean.green, mean.red};
+    for (int y = 0; y + 1 < picture.height(); ++y)
+        for (int x = 0; x + 1 < picture.width(); ++x)
+            for (int ch = 0; ch < 3; ++ch) {
+                int sum = 0;
+                for (int py = y + 5; py <= y + 13; ++py)
+                    for (int px = x + 5; px <= x + 13; ++px)
+                        sum += padded.scanLine(py)[3 * px + ch];
+                const int c = picture.scanLine(y)[3 * x + ch];
+                const int64_t ref = (2 * int64_t{(sum - c) / 80} + m[ch]) / 3;
+                const int64_t v = c + percent * (c - ref) / 100;
+                out.scanLine(y)[3 * x + ch] = static_cast<uint8_t>(std::clamp<int64_t>(v, 0, 255));
+            }
+    return out;
+}
+
+TEST(IncreaseContrast, SameAsTheRuleOnNoiseOfManySizes) {
+    QuietHost host;
+    const MeanColour means[] = {MeanColour{}, {0, 0, 0}, {255, 255, 255}, {300, -20, 128}};
+    const int percents[] = {5, 25, 100, 250, -40};
+    int i = 0;
+    for (const auto& [w, h] : {std::pair{1, 1}, {2, 3}, {8, 5}, {9, 9}, {10, 11}, {33, 27}}) {
+        const Raster picture = NoiseRaster(w, h, 3 + i);
+        const MeanColour& mean = means[i % 4];
+        const int percent = percents[i++ % 5];
+        Raster r = picture;
+        IncreaseContrast(host, mean, r, percent);
+        EXPECT_EQ(r, ReferenceContrast(picture, mean, percent)) << w << "x" << h;
+    }
 }
 
 }  // namespace
