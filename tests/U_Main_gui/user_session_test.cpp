@@ -79,20 +79,21 @@ TEST(UserSession, OpenDrawSaveCopyPasteStylesAndRestart) {
         EXPECT_NE(drawing, main.state().source);
         EXPECT_FALSE(main.Label4->text().trimmed().isEmpty());
 
-        // A name typed without extension takes the extension of the chosen type.
+        // A name typed without extension takes the extension of the chosen type. The names
+        // differ so that the dialog's completion cannot turn one into an earlier save's file.
         for (const char* type : {"JPG", "PNG", "BMP"}) {
             AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
                 for (const QString& filter : dialog->nameFilters())
                     if (filter.startsWith(type)) dialog->selectNameFilter(filter);
-                dialog->selectFile(dir.filePath("drawing"));
+                dialog->selectFile(dir.filePath(QString(type).toLower() + "_drawing"));
                 static_cast<QDialog*>(dialog)->accept();  // as the Open or Save button does
             });
             main.Savepicture1Click();
         }
-        EXPECT_EQ(Decoded(dir.filePath("drawing.png")), drawing);
-        EXPECT_EQ(Decoded(dir.filePath("drawing.bmp")), drawing);
-        EXPECT_EQ(Decoded(dir.filePath("drawing.jpg")).width(), 120);
-        EXPECT_EQ(ink::ReadJpegDensity(dir.filePath("drawing.jpg").toStdString()), 72);
+        EXPECT_EQ(Decoded(dir.filePath("png_drawing.png")), drawing);
+        EXPECT_EQ(Decoded(dir.filePath("bmp_drawing.bmp")), drawing);
+        EXPECT_EQ(Decoded(dir.filePath("jpg_drawing.jpg")).width(), 120);
+        EXPECT_EQ(ink::ReadJpegDensity(dir.filePath("jpg_drawing.jpg").toStdString()), 72);
         EXPECT_EQ(main.SaveDirectory, dir.path().toStdString());
 
         // The drawing goes to the clipboard and comes back as the source.
