@@ -2,7 +2,7 @@
 // The host of a benchmarked conversion: nothing shown; with `preview` set it answers as the
 // program does while the parameters window shows its 200 x 200 preview.
 
-#include "U_Main/conversion_host.h"
+#include "U_Main/pipeline/conversion_host.h"
 #include "U_graphics/raster.h"
 
 namespace ink {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 #include "bench_pictures.h"
 
 namespace ink {

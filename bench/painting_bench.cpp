@@ -6,9 +6,9 @@
 
 #include <map>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
-#include "U_Main/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
+#include "U_Main/files/startup_pictures.h"
 #include "U_graphics/canvas.h"
 #include "U_graphics/resample.h"
 #include "bench_host.h"

@@ -8,8 +8,8 @@
 
 #include <map>
 
-#include "U_Main/conversion.h"
-#include "U_Main/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/startup_pictures.h"
 #include "U_controls/preview_runs.h"
 #include "bench_host.h"
 #include "bench_pictures.h"

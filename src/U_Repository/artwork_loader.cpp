@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 
 // In assets/artwork_resources.cpp, beside the pictures it registers.
 void InitArtworkResources();

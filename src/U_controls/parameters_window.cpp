@@ -24,7 +24,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_graphics/resample.h"
 #include "U_languages/texts.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "U_Main/engine_state.h"
+#include "U_Main/pipeline/engine_state.h"
 #include "U_graphics/raster.h"
 
 class QCheckBox;

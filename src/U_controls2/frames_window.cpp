@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "U_Main/engine_state.h"
+#include "U_Main/pipeline/engine_state.h"
 #include "U_languages/texts.h"
 #include "apply_frame.h"
 #include "brushstroke_border.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "U_Main/engine_state.h"
+#include "U_Main/pipeline/engine_state.h"
 #include "U_controls2/apply_frame.h"
 #include "U_languages/texts.h"
 

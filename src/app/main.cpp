@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "U_Main/silent_main.h"
+#include "U_Main/pipeline/silent_main.h"
 
 int RunWindowedProgram(int argc, char** argv);
 

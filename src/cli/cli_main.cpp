@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
-#include "U_Main/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
+#include "U_Main/files/startup_pictures.h"
 #include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"

@@ -1,6 +1,6 @@
 #include "cli_styles.h"
 
-#include "U_Main/conversion.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_controls/parameter_file.h"
 #include "U_controls/style_catalogue.h"
 #include "U_languages/texts.h"

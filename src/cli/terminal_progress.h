@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "U_Main/conversion_host.h"
+#include "U_Main/pipeline/conversion_host.h"
 
 namespace ink {
 

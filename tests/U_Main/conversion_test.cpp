@@ -1,4 +1,4 @@
-#include "U_Main/conversion.h"
+#include "U_Main/pipeline/conversion.h"
 
 #include <gtest/gtest.h>
 

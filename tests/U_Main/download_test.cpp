@@ -1,4 +1,4 @@
-#include "U_Main/download.h"
+#include "U_Main/files/download.h"
 
 #include <gtest/gtest.h>
 

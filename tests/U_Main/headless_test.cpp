@@ -1,4 +1,4 @@
-#include "U_Main/headless.h"
+#include "U_Main/pipeline/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
 
 namespace ink {
 namespace {

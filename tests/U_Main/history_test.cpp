@@ -1,4 +1,4 @@
-#include "U_Main/history.h"
+#include "U_Main/pipeline/history.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
 #include "U_graphics/painting_fixtures.h"
 
 namespace ink {

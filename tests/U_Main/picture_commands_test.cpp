@@ -1,8 +1,8 @@
-#include "U_Main/picture_commands.h"
+#include "U_Main/pipeline/picture_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "U_Main/save_drawing.h"
+#include "U_Main/files/save_drawing.h"
 #include "picture_test_support.h"
 
 namespace ink {

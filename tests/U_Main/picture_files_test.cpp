@@ -1,4 +1,4 @@
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

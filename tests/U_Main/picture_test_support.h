@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 
 namespace ink::test {
 

@@ -1,4 +1,4 @@
-#include "U_Main/platform.h"
+#include "U_Main/settings/platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "U_Main/save_drawing.h"
+#include "U_Main/files/save_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "U_Main/settings_file.h"
+#include "U_Main/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

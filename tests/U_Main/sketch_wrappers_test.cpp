@@ -1,14 +1,14 @@
 // The pencil, pen-and-ink and halftone styles run through the conversion pipeline.
 
-#include "U_Main/sketch_wrappers.h"
+#include "U_Main/pipeline/sketch_wrappers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
 #include "U_graphics/raster_fixtures.h"
 #include "synthetic_artwork.h"
 

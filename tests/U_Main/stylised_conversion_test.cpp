@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
-#include "U_Main/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
+#include "U_Main/files/startup_pictures.h"
 
 namespace ink {
 namespace {

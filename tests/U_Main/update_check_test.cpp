@@ -1,4 +1,4 @@
-#include "U_Main/update_check.h"
+#include "U_Main/settings/update_check.h"
 
 #include <gtest/gtest.h>
 

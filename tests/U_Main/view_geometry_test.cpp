@@ -1,8 +1,8 @@
-#include "U_Main/view_geometry.h"
+#include "U_Main/windows/view_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "U_Main/command_line.h"
+#include "U_Main/settings/command_line.h"
 #include "U_graphics/crop.h"
 
 namespace ink {

@@ -1,8 +1,8 @@
-#include "U_Main/window_styles.h"
+#include "U_Main/settings/window_styles.h"
 
 #include <gtest/gtest.h>
 
-#include "U_Main/window_theme.h"
+#include "U_Main/settings/window_theme.h"
 
 namespace ink {
 namespace {

@@ -9,9 +9,9 @@
 #include <QSlider>
 #include <QTest>
 
-#include "U_Main/main_window.h"
-#include "U_Main/main_window_parameters.h"
-#include "U_Main/panel_widgets.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls2/frame_preview.h"
 #include "U_text/text_rendering.h"
 #include "gui_test_pictures.h"

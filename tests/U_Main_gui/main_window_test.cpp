@@ -1,4 +1,4 @@
-#include "U_Main/main_window.h"
+#include "U_Main/windows/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "U_Main/panel_widgets.h"
-#include "U_Main/picture_files.h"
+#include "U_Main/windows/panel_widgets.h"
+#include "U_Main/files/picture_files.h"
 #include "U_controls/style_catalogue.h"
 #include "U_graphics/progress.h"
 #include "U_languages/texts.h"

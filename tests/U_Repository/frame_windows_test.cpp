@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "U_Main/engine_state.h"
+#include "U_Main/pipeline/engine_state.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_controls2/add_frame.h"
 #include "U_controls2/frame_pictures.h"

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_graphics/resample.h"
 #include "U_text/text_rendering.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 #include "U_graphics/filters.h"
 #include "run_process.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "U_Main/conversion.h"
-#include "U_Main/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/files/picture_files.h"
 #include "run_process.h"
 
 namespace ink {

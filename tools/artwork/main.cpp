@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 #include "pictures.h"
 
 namespace {

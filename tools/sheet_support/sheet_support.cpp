@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "U_Main/conversion.h"
-#include "U_Main/engine_state.h"
-#include "U_Main/main_state.h"
-#include "U_Main/picture_files.h"
-#include "U_Main/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/engine_state.h"
+#include "U_Main/pipeline/main_state.h"
+#include "U_Main/files/picture_files.h"
+#include "U_Main/files/startup_pictures.h"
 #include "U_controls/preview_runs.h"
 #include "U_graphics/lcg.h"
 #include "U_graphics/resample.h"

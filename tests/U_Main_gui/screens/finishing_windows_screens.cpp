@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "U_Main/main_window.h"
-#include "U_Main/main_window_parameters.h"
-#include "U_Main/panel_widgets.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls2/frames_window.h"
 #include "U_text/text_window.h"
 

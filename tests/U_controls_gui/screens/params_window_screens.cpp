@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include "U_Main/picture_files.h"
+#include "U_Main/files/picture_files.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls/style_list_window.h"

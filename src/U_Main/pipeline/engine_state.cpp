@@ -1,0 +1,22 @@
+#include "U_Main/pipeline/engine_state.h"
+
+#include <chrono>
+
+#include "U_graphics/tiles.h"
+
+namespace ink {
+
+EngineState::EngineState() : random(ClockSeed()), paperTexture(256, 256) {}
+
+void EngineState::selectTexture(int n) {
+    if (n < 0) n = 0;
+    if (art.paperTextures.empty()) return;
+    CopyTile(art.paperTextures, paperTexture, 256, 256, n % 5, n / 5);
+}
+
+uint32_t ClockSeed() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
+}  // namespace ink

@@ -1,0 +1,115 @@
+#include "U_Main/pipeline/picture_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ink {
+namespace {
+
+void RecordLoad(MainState& state, History& history) {
+    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+    state.StyleNote.clear();
+    state.SourceJustLoaded = true;
+    history.SaveToHistory(HistoryKind::Drawing, state.drawing, "");
+}
+
+void SetSizes(MainState& state) {
+    state.SourceWidth = state.source.width();
+    state.SourceHeight = state.source.height();
+    state.DrawingWidth = state.drawing.width();
+    state.DrawingHeight = state.drawing.height();
+}
+
+bool Put(MainState& state, std::optional<HistoryRestore> restored) {
+    if (!restored) return false;
+    if (restored->kind == HistoryKind::Source) {
+        state.source = std::move(restored->picture);
+        state.ImageName = restored->text;
+    } else if (restored->kind == HistoryKind::Drawing) {
+        state.drawing = std::move(restored->picture);
+        state.StyleNote = restored->text;
+    }
+    SetSizes(state);
+    return true;
+}
+
+}  // namespace
+
+Raster DecodeOpenedFile(const QString& path, int& dpi) {
+    const std::string file = path.toStdString();
+    const QString extension = QFileInfo(path).suffix().toLower();
+    const Bytes data = ReadWholeFile(file);
+    try {
+        if (extension == "jpg" || extension == "jpeg") {
+            Raster picture = DecodeJpeg(data);
+            dpi = ReadJpegDensity(data);
+            return picture;
+        }
+        dpi = 72;
+        if (extension == "png") return DecodePng(data);
+        const QByteArray format =
+            extension.isEmpty() ? QByteArray("BMP") : extension.toUpper().toLatin1();
+        return DecodeWithQt(data, format.constData());
+    } catch (const PictureError& e) {
+        throw PictureError(file + ": " + e.what());
+    }
+}
+
+bool OpenPicture(MainState& state, History& history, const QString& chosen,
+                 const QString& dialogFile, std::string* openDirectory) {
+    state.Dpi = 72;
+    if (!chosen.isEmpty()) {
+        int dpi = 72;
+        Raster picture = DecodeOpenedFile(chosen, dpi);
+        state.Dpi = dpi;
+        state.setSourcePicture(std::move(picture));
+        if (openDirectory) *openDirectory = QFileInfo(chosen).absolutePath().toStdString();
+    }
+    const bool named = !dialogFile.isEmpty();
+    if (named) state.ImageName = QFileInfo(dialogFile).fileName().toStdString();
+    RecordLoad(state, history);
+    return named;
+}
+
+bool LoadImageFile(MainState& state, History& history, const QString& path) {
+    std::optional<Raster> picture = LoadPictureByExtension(path.toStdString());
+    if (!picture) return false;
+    state.setSourcePicture(std::move(*picture));
+    RecordLoad(state, history);
+    return true;
+}
+
+void PastePicture(MainState& state, History& history, std::optional<Raster> clipboard,
+                  const std::string& styleName) {
+    if (clipboard) {
+        state.source = std::move(*clipboard);
+        state.ImageName = kDefaultImageName;
+        state.StyleNote.clear();
+    }
+    if (state.source.width() != state.drawing.width() ||
+        state.source.height() != state.drawing.height()) {
+        state.drawing = state.source;
+        state.SourceJustLoaded = true;
+        state.StyleNote.clear();
+    }
+    // All four sizes follow the source, also when the drawing was kept.
+    state.SourceWidth = state.DrawingWidth = state.source.width();
+    state.SourceHeight = state.DrawingHeight = state.source.height();
+    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+    history.SaveToHistory(HistoryKind::Drawing, state.drawing,
+                          state.SourceJustLoaded ? std::string() : styleName);
+}
+
+bool UndoStep(MainState& state, History& history) {
+    return Put(state, history.undo());
+}
+
+bool RedoStep(MainState& state, History& history) {
+    return Put(state, history.redo());
+}
+
+std::string StyleLabelText(const MainState& state) {
+    return state.StyleNote + "   ";
+}
+
+}  // namespace ink

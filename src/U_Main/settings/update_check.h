@@ -1,0 +1,43 @@
+#pragma once
+// The update check and the program's web addresses. The version file's first four bytes are the
+// published version ("2.81"); the installed one ends the main window's caption.
+
+#include <QString>
+
+#include "U_Main/files/download.h"
+
+namespace ink {
+
+struct WebAddresses {
+    QString versionFile;   // .../currentversion.txt
+    QString downloadPage;  // .../download-inkmorphosis/
+    QString helpPage;      // .../inkmorphosis-help/
+};
+
+// The addresses on the program's web site; INKMORPHOSIS_SITE (for example
+// "http://127.0.0.1:8080") puts them on another server.
+WebAddresses ProgramWebAddresses();
+WebAddresses WebAddressesAt(const QString& site);
+
+// The published version: the first four bytes, as characters, over "0.00".
+QString PublishedVersion(const Bytes& versionFile);
+// The installed version: the last four characters of the caption ("Inkmorphosis 2.80").
+QString InstalledVersion(const QString& caption);
+
+struct UpdateCheck {
+    enum class Outcome { UpToDate, NewVersion, Unreachable };
+    Outcome outcome = Outcome::Unreachable;
+    QString version;  // the published version
+    QString message;  // the text of the box to show: information, or the question for NewVersion
+};
+
+// Fetches the version file and compares. Never throws: a server that cannot be reached, answers
+// with an error, takes too long or sends something that is no version gives Unreachable with a
+// message that says so.
+UpdateCheck CheckForUpdate(HttpGetter& getter, const QString& versionFileUrl,
+                           const QString& caption);
+
+// The getter the update check uses: short time-out, a small size cap.
+HttpLimits UpdateCheckLimits();
+
+}  // namespace ink

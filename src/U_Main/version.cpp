@@ -1,7 +1,0 @@
-#include "version.h"
-
-namespace ink {
-const char* VersionText() {
-    return "Version 2.80";
-}
-}  // namespace ink
