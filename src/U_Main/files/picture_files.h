@@ -18,17 +18,25 @@ struct PictureError : std::runtime_error {
 
 using Bytes = std::vector<uint8_t>;
 
+class PictureInput;
+
 enum class PictureKind { Bmp, Gif, Png, Jpeg };
 
 // Throws PictureError unless 1 <= width <= 32768 and 1 <= height <= 15001. Decoders call it on
 // the declared size, before any pixel memory is allocated.
 void CheckPictureSize(int width, int height);
 
-// Decoders. Each checks the size limits and throws on a bad or truncated stream. Transparent
-// pixels (PNG alpha, GIF transparency) are composited over white paper.
+// Decoders. Each reads its signature first, checks the size limits, the least data the declared
+// size needs and the memory it may take (picture_limits.h) before it allocates the picture, and
+// throws unless the stream gives every pixel. CMYK JPEGs become colour. Transparent pixels (PNG
+// alpha, GIF transparency) are composited over white paper.
+Raster DecodeJpeg(PictureInput& input);
+Raster DecodePng(PictureInput& input);
+Raster DecodeWithQt(PictureInput& input, const char* format);  // "BMP", "GIF"
+Raster DecodePicture(PictureInput& input, PictureKind kind);
 Raster DecodeJpeg(const Bytes& data);
 Raster DecodePng(const Bytes& data);
-Raster DecodeWithQt(const Bytes& data, const char* format);  // "BMP", "GIF"
+Raster DecodeWithQt(const Bytes& data, const char* format);
 Raster DecodePicture(const Bytes& data, PictureKind kind);
 
 // The kind a fetched stream declares by its first bytes; throws "Unrecognized file format!".
@@ -40,10 +48,14 @@ Bytes EncodeJpeg(const Raster& raster, int quality);
 Bytes EncodePng(const Raster& raster, int compressionLevel);
 Bytes EncodeBmp(const Raster& raster);
 
-// Whole-file helpers. WriteFileAtomically writes a temporary file in the target folder and
+// Whole-file helpers. ReadWholeFile reads regular files only and refuses one longer than
+// `limit` before reading it. WriteFileAtomically writes a temporary file in the target folder and
 // renames it, so a failure leaves no partial file and the old file, if any, untouched.
-Bytes ReadWholeFile(const std::string& path);
+Bytes ReadWholeFile(const std::string& path, uint64_t limit = UINT64_MAX);
 void WriteFileAtomically(const std::string& path, const Bytes& data);
+
+// Decodes a picture file as `kind`, streaming it; errors name the file.
+Raster LoadPicture(const std::string& path, PictureKind kind);
 
 // Loads a picture file by its lower-cased extension (.jpg/.jpeg, .png, .bmp); nullopt for any
 // other extension (the caller ignores it).

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "U_Main/files/picture_input.h"
+
 namespace ink {
 namespace {
 
@@ -38,18 +40,19 @@ bool Put(MainState& state, std::optional<HistoryRestore> restored) {
 Raster DecodeOpenedFile(const QString& path, int& dpi) {
     const std::string file = path.toStdString();
     const QString extension = QFileInfo(path).suffix().toLower();
-    const Bytes data = ReadWholeFile(file);
+    FileInput input(file);
     try {
         if (extension == "jpg" || extension == "jpeg") {
-            Raster picture = DecodeJpeg(data);
-            dpi = ReadJpegDensity(data);
+            const int density = ReadJpegDensity(PeekStart(input, 50));
+            Raster picture = DecodeJpeg(input);
+            dpi = density;
             return picture;
         }
         dpi = 72;
-        if (extension == "png") return DecodePng(data);
+        if (extension == "png") return DecodePng(input);
         const QByteArray format =
             extension.isEmpty() ? QByteArray("BMP") : extension.toUpper().toLatin1();
-        return DecodeWithQt(data, format.constData());
+        return DecodeWithQt(input, format.constData());
     } catch (const PictureError& e) {
         throw PictureError(file + ": " + e.what());
     }

@@ -10,17 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/download.h"
+#include "U_Main/files/save_drawing.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/history.h"
 #include "U_Main/pipeline/main_state.h"
 #include "U_Main/settings/platform.h"
-#include "U_Main/files/save_drawing.h"
 #include "U_Main/settings/settings_file.h"
 #include "U_Main/settings/update_check.h"
-#include "U_Main/windows/view_geometry.h"
 #include "U_Main/settings/window_styles.h"
+#include "U_Main/windows/view_geometry.h"
 
 class QAction;
 class QLabel;
@@ -315,7 +315,10 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
     // Runs a command, showing any error it raises in a message box.
-    void Guarded(const std::function<void()>& command);
+    // Runs a command, showing the error it ends with; running out of memory names the cause and
+    // `what` could not be done.
+    void Guarded(const std::function<void()>& command,
+                 const char* what = "The command could not be completed");
     ink::Raster& pictureOf(TPictureImage* image);
 
     ink::EngineState engine_;
