@@ -71,7 +71,8 @@ TEST_F(SourceCommandsTest, ResizingResamplesBothPicturesOrNothing) {
         int width, height;
         bool changes;
     };
-    const Case cases[] = {{1, 50}, {50, 1}, {0, 0}, {-3, 9}, {2, 2}, {90, 13}, {40, 30}};
+    const Case cases[] = {{1, 50, false}, {50, 1, false}, {0, 0, false}, {-3, 9, false},
+                          {2, 2, true},   {90, 13, true}, {40, 30, true}};
     for (const Case& c : cases) {
         Load(test::GradientRaster(40, 30), test::NoiseRaster(48, 36));
         const MainState before = state;
@@ -104,6 +105,25 @@ TEST_F(SourceCommandsTest, AdjustmentsAtZeroKeepTheSourceAndAddOneStep) {
 
     ApplySourceAdjustments(state, history, host, mean, {.brightness = 100});
     EXPECT_EQ(state.source, Raster(30, 20, kWhite));
+}
+
+TEST_F(SourceCommandsTest, StepsTakeTheHistoryTheirCommandsTake) {
+    Load(test::GradientRaster(40, 30), test::NoiseRaster(40, 30));
+    ApplySourceStep(state, history, host, mean, {.kind = SourceStep::Kind::Rotate});
+    EXPECT_EQ(state.SourceWidth, 30);
+    EXPECT_EQ(history.position(), 2);
+    ApplySourceStep(state, history, host, mean, {.kind = SourceStep::Kind::Resize, .percent = 200});
+    EXPECT_EQ(state.source.width(), 60);
+    EXPECT_EQ(state.drawing.height(), 80);
+    EXPECT_EQ(history.position(), 4);  // both pictures, as the resize window records them
+    EXPECT_EQ(mean, ComputeMeanColour(state.source));
+
+    const MainState before = state;
+    EXPECT_THROW(ApplySourceStep(state, history, host, mean,
+                                 {.kind = SourceStep::Kind::Resize, .width = 1, .height = 40}),
+                 std::invalid_argument);
+    EXPECT_EQ(state.source, before.source);
+    EXPECT_EQ(history.position(), 4);
 }
 
 TEST(PercentOfSide, IsAtLeastOnePixel) {

@@ -63,4 +63,32 @@ int PercentOfSide(int side, int percent) {
     return std::max(1, static_cast<int>(static_cast<long long>(side) * percent / 100));
 }
 
+void ApplySourceStep(MainState& state, History& history, EffectHost& host, const MeanColour& mean,
+                     const SourceStep& step) {
+    switch (step.kind) {
+        case SourceStep::Kind::Rotate:
+            RotatePictures(state, step.direction);
+            return;
+        case SourceStep::Kind::AutoContrast:
+            AutomaticContrast(state, history);
+            return;
+        case SourceStep::Kind::Adjust:
+            ApplySourceAdjustments(state, history, host, mean, step.adjustments);
+            return;
+        case SourceStep::Kind::Resize: {
+            const int w =
+                step.percent ? PercentOfSide(state.source.width(), step.percent) : step.width;
+            const int h =
+                step.percent ? PercentOfSide(state.source.height(), step.percent) : step.height;
+            if (!ResizeSource(state, w, h))
+                throw std::invalid_argument("resizing to " + std::to_string(w) + " x " +
+                                            std::to_string(h) +
+                                            " pixels is refused: a picture needs at least 2 x 2");
+            history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+            history.SaveToHistory(HistoryKind::Drawing, state.drawing, state.StyleNote);
+            return;
+        }
+    }
+}
+
 }  // namespace ink

@@ -36,4 +36,22 @@ void ApplySourceAdjustments(MainState& state, History& history, EffectHost& host
 // The size "N%" of a side asks for: side x percent div 100, at least 1.
 int PercentOfSide(int side, int percent);
 
+// The percentage a resize by percent may ask for, as the resize window's percent boxes allow.
+inline constexpr int kMaxResizePercent = 300;
+
+// One source-image step as inkmorphosis-cli and scripts name it.
+struct SourceStep {
+    enum class Kind { Rotate, Resize, AutoContrast, Adjust } kind = Kind::Rotate;
+    RotateDirection direction = RotateDirection::Left;
+    int width = 0, height = 0;  // Resize, in pixels
+    int percent = 0;            // Resize in percent of the source instead, when not 0
+    SourceAdjustments adjustments;
+};
+
+// Takes a step as its Edit-menu command does, history included (a resize records both pictures,
+// as the resize window's OK). A resize that would leave fewer than 2 x 2 pixels throws
+// std::invalid_argument and changes nothing.
+void ApplySourceStep(MainState& state, History& history, EffectHost& host, const MeanColour& mean,
+                     const SourceStep& step);
+
 }  // namespace ink

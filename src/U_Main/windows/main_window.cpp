@@ -14,6 +14,10 @@
 #include <cmath>
 
 #include "U_About/about_window.h"
+#include "U_Main/files/startup_pictures.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
 #include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
@@ -27,10 +31,6 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/startup_pictures.h"
-#include "U_Main/settings/version.h"
 
 namespace {
 
@@ -223,12 +223,14 @@ void TForm1::CreateMenus() {
         item(Edit1, "EnregistrerenfonddcranWindows1", QKeySequence("Ctrl+W"),
              [this] { EnregistrerenfonddcranWindows1Click(); });
     Edit1->addSeparator();
-    ModifySourceImage1 = item(Edit1, "ModifySourceImage1", QKeySequence("F9"), nullptr);
-    Redimensionnerlimagesource1 =
-        item(Edit1, "Redimensionnerlimagesource1", QKeySequence("Ctrl+R"), nullptr);
-    Rotateright1 = item(Edit1, "Rotateright1", QKeySequence("R"), nullptr);
-    Rotateleft1 = item(Edit1, "Rotateleft1", QKeySequence("L"), nullptr);
-    Automaticcontrast1 = item(Edit1, "Automaticcontrast1", QKeySequence("Ctrl+A"), nullptr);
+    ModifySourceImage1 = item(Edit1, "ModifySourceImage1", QKeySequence("F9"),
+                              [this] { ModifySourceImage1Click(); });
+    Redimensionnerlimagesource1 = item(Edit1, "Redimensionnerlimagesource1", QKeySequence("Ctrl+R"),
+                                       [this] { Redimensionnerlimagesource1Click(); });
+    Rotateright1 = item(Edit1, "Rotateright1", QKeySequence("R"), [this] { Rotateright1Click(); });
+    Rotateleft1 = item(Edit1, "Rotateleft1", QKeySequence("L"), [this] { Rotateleft1Click(); });
+    Automaticcontrast1 = item(Edit1, "Automaticcontrast1", QKeySequence("Ctrl+A"),
+                              [this] { Automaticcontrast1Click(); });
     Edit1->addSeparator();
     Sketchit1 = item(Edit1, "Sketchit1", QKeySequence("F10"), [this] {
         if (Form4) Form4->showFromMainWindow();
@@ -326,6 +328,9 @@ void TForm1::ApplyLanguage() {
     PopupCopy->setText(Text(14));
     PopupSwap->setText(Text(217));
     Image2->setToolTip(ShowDrawingHint ? Text(26) : QString());
+    if (Form10) Form10->applyTexts();
+    if (Form11) Form11->applyTexts();
+    if (Form13) Form13->applyTexts();
 
     // Icon hints: the menu captions, or texts 28 .. 32.
     const int hints[18] = {0, 1, 2, 14, 15, 12, 13, 28, 16, 20, 21, 4, 23, 24, 29, 30, 31, 32};

@@ -21,16 +21,16 @@
 #include <cstring>
 
 #include "U_About/about_window.h"
+#include "U_Main/pipeline/picture_commands.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/settings/window_theme.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/pipeline/picture_commands.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/settings/window_theme.h"
 
 namespace {
 
@@ -123,6 +123,7 @@ void TForm1::ResetPreview() {
 
 void TForm1::Openpicture1Click() {
     if (Busy) return;
+    CloseBrushWindow();
     state_.Dpi = 72;
     setWaitCursor(true);
     if (parametersWindowVisible()) {

@@ -38,7 +38,7 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void retouchBrushOn(const QCursor& cursor) override;
     void retouchBrushOff() override;
     int zoomPosition() const override;
-    int retouchBrushSize() const override { return 40; }
+    int retouchBrushSize() const override;
 
   private:
     TForm1& main_;
