@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "U_Main/files/picture_files.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_Main/windows/main_window_source.h"
@@ -238,6 +240,22 @@ TEST_F(SourceWindows, ASingleClickPaintsTheStyleAroundItAndClosingTheBrushEndsTh
     EXPECT_FALSE(win.RetouchBrushMode);
     EXPECT_TRUE(win.CancelRequest);
     EXPECT_TRUE(parameters.isVisible());
+}
+
+TEST_F(SourceWindows, TheCustomBrushFolderIsTheOneTheSettingsFileKeeps) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("brush.png");
+    ink::WriteFileAtomically(file.toStdString(), ink::EncodePng(Picture(30, 20), 3));
+    win.BrushDirectory = "/remembered/folder";
+    QString offered;
+    parameters.dialogs.openFile = [&](QWidget*, const QString&, const QString& folder,
+                                      const QString&) {
+        offered = folder;
+        return file;
+    };
+    parameters.LoadCustomBrush();
+    EXPECT_EQ(offered, "/remembered/folder");
+    EXPECT_EQ(win.CurrentSettings().BrushDirectory, dir.path().toStdString());
 }
 
 TEST_F(SourceWindows, TheBrushWheelStepsTheSizeWithinItsRange) {

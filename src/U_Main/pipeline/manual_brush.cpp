@@ -1,5 +1,7 @@
 #include "U_Main/pipeline/manual_brush.h"
 
+#include <array>
+
 #include "U_controls/style_catalogue.h"
 #include "U_graphics/brush_painting.h"
 #include "U_graphics/cartoon.h"
@@ -50,115 +52,81 @@ void RecursiveMedian(EffectContext& ctx, Raster& R, Raster& L) {
     ApplySoftenAndTexture(ctx, R, L);
 }
 
+// One style's run on the brush area: the effect from R into L, then, where `finish` is set, L
+// drawn onto R and soften edges and texture from R into L.
+struct BrushRun {
+    void (*effect)(EffectContext& ctx, Raster& R, Raster& L, int drawingExtent);
+    bool finish;
+};
+
+using Ctx = EffectContext;
+
+// One row per style number, the steps of the style's conversion on the brush area.
+constexpr std::array<BrushRun, kStyleCount> kBrushRuns = {{
+    // 0: the pencil path of the drawing, without its copy of column 1 onto column 0.
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawPencilSketch(c, R, L, false); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawSobelSketch(c, R, L); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawColourSobelSketch(c, R, L); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawPenAndInk(c, R, L); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) {
+         PaintStrokeWalk(c, R, L);
+         ApplySoftenAndTexture(c, L, L);
+     },
+     false},
+    {[](Ctx& c, Raster& R, Raster& L, int extent) { BilateralSmooth(c, R, L, 1, 1, extent); },
+     false},
+    {[](Ctx& c, Raster& R, Raster& L, int extent) {
+         Raster A = R;
+         BlurImage(A);
+         MedianSmooth(c, L, A, c.slider(2) + 1, 1, 1);
+         SharpenImage(A);
+         BilateralSmooth(c, A, L, 1, 1, extent);
+     },
+     false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { RecursiveMedian(c, R, L); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { GrowColourRegions(c, R, L, "Watercolor"); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { GrowColourRegions(c, R, L, "Impasto"); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { PaintSquares(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { PaintCircles(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { VivifyPhoto(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { MergeWithDrawing(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { ApplySoftenAndTexture(c, R, L); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) {
+         PaintRandomStrokes(c, R, L, c.slider(1), c.slider(2), c.slider(3), c.slider(4),
+                            c.slider(5));
+     },
+     true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { PaintPencilStrokes(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { PaintCartoon(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawColourInk(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { AgePhoto(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) { PaintExpressiveStrokes(c, R, L); }, true},
+    {[](Ctx& c, Raster& R, Raster& L, int) {
+         InkThreshold(c, R, 100);
+         for (int i = 0; i < 3; ++i) SimplifyInk(c, R);  // the drawing's wrapper runs it once
+         ApplySoftenAndTexture(c, R, L);
+     },
+     false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { Emergence(c, R, L, &PaintRandomPolygons); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) {
+         L.fill(kWhite);
+         DrawNewPencilSketch(c, R, L, c.slider(1), c.slider(2) + 1, c.slider(3), c.slider(4), 0);
+     },
+     false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawPencilSketch5(c, R, L); }, false},
+    {[](Ctx& c, Raster& R, Raster& L, int) { Emergence(c, R, L, &PaintShadedTriangles); }, false},
+    // 26: sharpened once where the drawing's wrapper sharpens twice.
+    {[](Ctx& c, Raster& R, Raster& L, int) { DrawLinearHalftone(c, R, L, 1); }, false},
+}};
+
 }  // namespace
 
 void ProcessManualBrush(EffectContext& ctx, Raster& R, Raster& L, int drawingExtent) {
-    switch (ctx.params.CurrentStyle) {
-        case 0:
-            // The pencil path of the drawing, without its copy of column 1 onto column 0.
-            DrawPencilSketch(ctx, R, L, false);
-            break;
-        case 1:
-            DrawSobelSketch(ctx, R, L);
-            break;
-        case 2:
-            DrawColourSobelSketch(ctx, R, L);
-            break;
-        case 3:
-            DrawPenAndInk(ctx, R, L);
-            break;
-        case 4:
-            PaintStrokeWalk(ctx, R, L);
-            ApplySoftenAndTexture(ctx, L, L);
-            break;
-        case 5:
-            BilateralSmooth(ctx, R, L, 1, 1, drawingExtent);
-            break;
-        case 6: {
-            Raster A = R;
-            BlurImage(A);
-            MedianSmooth(ctx, L, A, ctx.slider(2) + 1, 1, 1);
-            SharpenImage(A);
-            BilateralSmooth(ctx, A, L, 1, 1, drawingExtent);
-            break;
-        }
-        case 7:
-            RecursiveMedian(ctx, R, L);
-            break;
-        case 8:
-        case 9:
-            GrowColourRegions(ctx, R, L, ctx.params.CurrentStyle == 8 ? "Watercolor" : "Impasto");
-            Finish(ctx, R, L);
-            break;
-        case 10:
-            PaintSquares(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 11:
-            PaintCircles(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 12:
-            VivifyPhoto(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 13:
-            MergeWithDrawing(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 14:
-            ApplySoftenAndTexture(ctx, R, L);
-            break;
-        case 15:
-            PaintRandomStrokes(ctx, R, L, ctx.slider(1), ctx.slider(2), ctx.slider(3),
-                               ctx.slider(4), ctx.slider(5));
-            Finish(ctx, R, L);
-            break;
-        case 16:
-            PaintPencilStrokes(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 17:
-            PaintCartoon(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 18:
-            DrawColourInk(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 19:
-            AgePhoto(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 20:
-            PaintExpressiveStrokes(ctx, R, L);
-            Finish(ctx, R, L);
-            break;
-        case 21:
-            InkThreshold(ctx, R, 100);
-            for (int i = 0; i < 3; ++i) SimplifyInk(ctx, R);
-            ApplySoftenAndTexture(ctx, R, L);
-            break;
-        case 22:
-            Emergence(ctx, R, L, &PaintRandomPolygons);
-            break;
-        case 23:
-            L.fill(kWhite);
-            DrawNewPencilSketch(ctx, R, L, ctx.slider(1), ctx.slider(2) + 1, ctx.slider(3),
-                                ctx.slider(4), 0);
-            break;
-        case 24:
-            DrawPencilSketch5(ctx, R, L);
-            break;
-        case 25:
-            Emergence(ctx, R, L, &PaintShadedTriangles);
-            break;
-        case 26:
-            DrawLinearHalftone(ctx, R, L, 1);
-            break;
-        default:
-            break;  // L keeps its content
-    }
+    const int style = ctx.params.CurrentStyle;
+    if (style < 0 || style >= kStyleCount) return;  // L keeps its content
+    const BrushRun& run = kBrushRuns[style];
+    run.effect(ctx, R, L, drawingExtent);
+    if (run.finish) Finish(ctx, R, L);
 }
 
 void StampOnDrawing(const Raster& brushShape, int strength, int brushSize, Raster& drawing,

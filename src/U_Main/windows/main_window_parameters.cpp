@@ -69,6 +69,14 @@ void MainWindowParametersHost::retouchBrushOff() {
     main_.RetouchBrushOff();
 }
 
+std::string MainWindowParametersHost::brushDirectory() const {
+    return main_.BrushDirectory;
+}
+
+void MainWindowParametersHost::setBrushDirectory(const std::string& folder) {
+    main_.BrushDirectory = folder;
+}
+
 int MainWindowParametersHost::retouchBrushSize() const {
     return main_.BrushSize();
 }

@@ -36,6 +36,8 @@ void Shoot(const QRect& area, const QString& file) {
 
 // A stroke of the brush from `from` to `to` on the drawing, in steps of a few pixels.
 void Stroke(TForm1& win, QPoint from, QPoint to) {
+    win.CancelRequest = false;  // as the idle moment before a user's press leaves it
+    win.RunningEffect = 0;
     QTest::mousePress(win.Image2, Qt::LeftButton, {}, from);
     const int steps = std::max(1, (to - from).manhattanLength() / 6);
     for (int i = 1; i <= steps; ++i) {
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
     // A pencil drawing retouched with watercolour and with the cartoon.
     parameters.hide();
     win.engine().params.selectStyle(1);
+    win.CancelRequest = false;
+    win.RunningEffect = 0;
     win.conversion().Timer1Timer();
     win.ApplicationIdle();
     win.setZoom(100);
