@@ -160,8 +160,9 @@ void TForm1::ApplicationIdle() {
 }
 
 void TForm1::FadeIn() {
-    if (LanguageName == "void") LanguageName = std::string(platform->userLanguage());
-    ApplyLanguage();
+    if (LanguageName == "void") DetectLanguage();
+    processMessages();
+    ApplyStoredLanguage();
     if (const auto style = ink::StyleOfSkinNumber(SkinNumber)) SelectWindowStyle(*style);
     ScrollBox1->repaint();
     ScrollBox2->repaint();
