@@ -10,6 +10,7 @@
 #include "U_Main/files/picture_limits.h"
 #include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"
@@ -45,6 +46,22 @@ struct Step {
     int width = 0, height = 0;  // the picture's size once it is known
 };
 
+// The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
+// load is, so the corrections read its mean colour.
+void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
+                    EffectHost& host) {
+    if (steps.empty()) return;
+    History history(engine.mean);
+    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+    for (const SourceStep& step : steps) {
+        try {
+            ApplySourceStep(state, history, host, engine.mean, step);
+        } catch (const std::invalid_argument& e) {
+            throw CliUsageError(std::string("--resize: ") + e.what());
+        }
+    }
+}
+
 int RunConvert(const ConvertOptions& o, Step& step) {
     // The output format is checked before any work is done.
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
@@ -52,13 +69,15 @@ int RunConvert(const ConvertOptions& o, Step& step) {
     // The picture first: a file that is no picture is refused before the artwork is loaded.
     MainState state;
     step = {"load the picture"};
-    std::optional<Raster> picture = LoadPictureByExtension(o.input);
-    if (!picture)
-        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
-    step = {"make the drawing", picture->width(), picture->height()};
-    state.setSourcePicture(std::move(*picture));
     const std::string inExt = LowerExtension(o.input);
-    if (inExt == ".jpg" || inExt == ".jpeg") state.Dpi = ReadJpegDensity(o.input);
+    if (inExt != ".jpg" && inExt != ".jpeg" && inExt != ".png" && inExt != ".bmp")
+        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
+    // As the open dialog loads it: upright, with the resolution of a JPEG.
+    int dpi = 72;
+    Raster picture = DecodeOpenedFile(QString::fromStdString(o.input), dpi);
+    step = {"make the drawing", picture.width(), picture.height()};
+    state.setSourcePicture(std::move(picture));
+    state.Dpi = dpi;
 
     EngineState engine;
     LoadEngineResources(engine);
@@ -66,6 +85,8 @@ int RunConvert(const ConvertOptions& o, Step& step) {
         engine.random.setSeed(*o.seed);
         engine.random.pinned = true;
     }
+    TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
+    RunSourceSteps(o.sourceSteps, engine, state, host);
 
     ParameterStore& p = engine.params;
     ApplyParameterFileOption(o, p, std::cerr);
@@ -103,7 +124,6 @@ int RunConvert(const ConvertOptions& o, Step& step) {
     if (o.addText && !o.text.font.name.empty() && !FontInstalled(o.text.font.name))
         throw CliUsageError("--font: no font family '" + o.text.font.name + "' is installed");
 
-    TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
     if (o.addText && engine.textOverlay.clipped()) {

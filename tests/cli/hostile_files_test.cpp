@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -126,7 +127,9 @@ void ExpectClearRefusal(const MeasuredResult& r, const Input& in, const fs::path
 }
 
 TEST(HostileFiles, EachGivesAClearErrorQuicklyAndCheaply) {
-    const fs::path scratch = fs::temp_directory_path() / "ink_hostile_files";
+    // Unique: other runs of the tests may share the machine.
+    const fs::path scratch =
+        fs::temp_directory_path() / ("ink_hostile_files_" + std::to_string(getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     const fs::path png = scratch / "out.png", jpg = scratch / "out.jpg";
@@ -204,7 +207,8 @@ void ExpectOutOfMemoryMessage(const MeasuredResult& r, const fs::path& photo) {
 }
 
 TEST(HostileFiles, RunningOutOfMemorySaysWhatCouldNotBeDone) {
-    const fs::path scratch = fs::temp_directory_path() / "ink_out_of_memory";
+    const fs::path scratch =
+        fs::temp_directory_path() / ("ink_out_of_memory_" + std::to_string(getpid()));
     fs::create_directories(scratch);
     const fs::path photo = scratch / "large.png";
     WriteFlatPng(photo, 12000, 12000);  // 432 MB as a picture

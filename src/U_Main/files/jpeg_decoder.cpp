@@ -156,9 +156,19 @@ std::string DamagedText(const ErrorManager& err) {
     return std::string("This JPEG picture is damaged or incomplete (") + err.message + ").";
 }
 
+// The first APP1 segment that holds EXIF data, as libjpeg kept it.
+Bytes ExifSegment(const jpeg_decompress_struct& c) {
+    static const uint8_t kExif[] = {'E', 'x', 'i', 'f', 0, 0};
+    for (jpeg_saved_marker_ptr m = c.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= sizeof kExif &&
+            std::memcmp(m->data, kExif, sizeof kExif) == 0)
+            return Bytes(m->data, m->data + m->data_length);
+    return {};
+}
+
 }  // namespace
 
-Raster DecodeJpeg(PictureInput& input) {
+Raster DecodeJpeg(PictureInput& input, Bytes* exif) {
     if (input.size() == 0) throw PictureError("The JPEG file is empty.");
     Decompressor d;
     ErrorManager err;
@@ -187,9 +197,12 @@ Raster DecodeJpeg(PictureInput& input) {
     source.input = &input;
     source.buffer = &buffer;
     c.src = &source.pub;
+    if (exif) jpeg_save_markers(&c, JPEG_APP0 + 1, 0xFFFF);
 
     jpeg_read_header(&c, TRUE);
     err.headerRead = true;
+    // Saved markers live until the decoding ends.
+    if (exif) *exif = ExifSegment(c);
     const int width = err.width = static_cast<int>(std::min<JDIMENSION>(c.image_width, 0x7fffffff));
     const int height = err.height =
         static_cast<int>(std::min<JDIMENSION>(c.image_height, 0x7fffffff));

@@ -26,7 +26,7 @@ void CheckPictureSize(int width, int height) {
 Raster DecodePicture(PictureInput& input, PictureKind kind) {
     switch (kind) {
         case PictureKind::Jpeg:
-            return DecodeJpeg(input);
+            return DecodeUprightJpeg(input);
         case PictureKind::Png:
             return DecodePng(input);
         case PictureKind::Bmp:

@@ -29,8 +29,9 @@ void CheckPictureSize(int width, int height);
 // Decoders. Each reads its signature first, checks the size limits, the least data the declared
 // size needs and the memory it may take (picture_limits.h) before it allocates the picture, and
 // throws unless the stream gives every pixel. CMYK JPEGs become colour. Transparent pixels (PNG
-// alpha, GIF transparency) are composited over white paper.
-Raster DecodeJpeg(PictureInput& input);
+// alpha, GIF transparency) are composited over white paper. DecodeJpeg hands the picture's EXIF
+// segment (APP1, from "Exif"), if any, to `exif`.
+Raster DecodeJpeg(PictureInput& input, Bytes* exif = nullptr);
 Raster DecodePng(PictureInput& input);
 Raster DecodeWithQt(PictureInput& input, const char* format);  // "BMP", "GIF"
 Raster DecodePicture(PictureInput& input, PictureKind kind);
@@ -38,6 +39,14 @@ Raster DecodeJpeg(const Bytes& data);
 Raster DecodePng(const Bytes& data);
 Raster DecodeWithQt(const Bytes& data, const char* format);
 Raster DecodePicture(const Bytes& data, PictureKind kind);
+
+// A photo's EXIF orientation (1..8); 1 when the data carries none or an unreadable one. The data
+// is a whole JPEG file or its EXIF segment.
+int ReadExifOrientation(const Bytes& data);
+// DecodeJpeg, then turned upright by the EXIF orientation (every picture entering the program
+// from a file or the web comes this way). `orientation` receives the tag applied.
+Raster DecodeUprightJpeg(PictureInput& input, int* orientation = nullptr);
+Raster DecodeUprightJpeg(const Bytes& data, int* orientation = nullptr);
 
 // The kind a fetched stream declares by its first bytes; throws "Unrecognized file format!".
 PictureKind SniffPictureKind(const Bytes& data);
@@ -68,6 +77,9 @@ std::optional<Raster> LoadPictureByExtension(const std::string& path);
 int ReadJpegDensity(const std::string& path);
 void WriteJpegDensity(const std::string& path, int dpi);
 int ReadJpegDensity(const Bytes& data);
+// The density across the picture as shown: the vertical one when the orientation turns the
+// stored picture a quarter turn.
+int ReadJpegDensity(const Bytes& data, int orientation);
 void WriteJpegDensity(Bytes& data, int dpi);
 
 }  // namespace ink

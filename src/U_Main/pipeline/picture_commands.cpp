@@ -43,9 +43,10 @@ Raster DecodeOpenedFile(const QString& path, int& dpi) {
     FileInput input(file);
     try {
         if (extension == "jpg" || extension == "jpeg") {
-            const int density = ReadJpegDensity(PeekStart(input, 50));
-            Raster picture = DecodeJpeg(input);
-            dpi = density;
+            const Bytes head = PeekStart(input, 50);
+            int orientation = 1;
+            Raster picture = DecodeUprightJpeg(input, &orientation);
+            dpi = ReadJpegDensity(head, orientation);
             return picture;
         }
         dpi = 72;

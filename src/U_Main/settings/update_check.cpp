@@ -81,7 +81,7 @@ UpdateCheck CheckForUpdate(HttpGetter& getter, const QString& versionFileUrl,
     if (installed && *VersionNumber(*published) <= *installed)
         return {UpdateCheck::Outcome::UpToDate, *published, QString::fromStdString(text(181))};
     return {UpdateCheck::Outcome::NewVersion, *published,
-            QString::fromStdString(text(182)) + " " + *published + " ?"};
+            QString::fromStdString(NewVersionQuestion(published->toStdString()))};
 }
 
 }  // namespace ink
