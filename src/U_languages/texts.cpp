@@ -265,6 +265,13 @@ const TextList& ActiveTexts() {
     return Active();
 }
 
+std::string WithWebSiteHost(std::string text, std::string_view host) {
+    for (size_t at = text.find(kWebSiteHost); at != std::string::npos;
+         at = text.find(kWebSiteHost, at + host.size()))
+        text.replace(at, kWebSiteHost.size(), host);
+    return text;
+}
+
 const std::string& text(int n) {
     static const std::string none;
     const TextList& list = Active();

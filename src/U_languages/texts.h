@@ -10,9 +10,11 @@ namespace ink {
 
 inline constexpr int kTextCount = 235;
 
-// The web site's host, named by a few texts (the online-help question, the about box's label and
-// the new-version question).
-inline constexpr std::string_view kWebSiteHost = "www.inkmorphosis.example";
+// Stands for the host of the program's web site in the texts that name it (the online-help
+// question, the about box's label, the new-version question). The host is a setting:
+// WithWebSiteHost puts it in when the text is shown.
+inline constexpr std::string_view kWebSiteHost = "{host}";
+std::string WithWebSiteHost(std::string text, std::string_view host);
 
 using TextList = std::vector<std::string>;
 

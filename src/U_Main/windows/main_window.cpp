@@ -14,6 +14,10 @@
 #include <cmath>
 
 #include "U_About/about_window.h"
+#include "U_Main/files/startup_pictures.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
 #include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
@@ -27,10 +31,6 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/startup_pictures.h"
-#include "U_Main/settings/version.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ void TForm1::CreateMenus() {
         item(File1, "Openpicture1", QKeySequence("Ctrl+O"), [this] { Openpicture1Click(); });
     Savepicture1 =
         item(File1, "Savepicture1", QKeySequence("Ctrl+S"), [this] { Savepicture1Click(); });
-    Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), nullptr);
+    Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), [this] { Imprimer1Click(); });
     File1->addSeparator();
     Quit1 = item(File1, "Quit1", QKeySequence("Ctrl+Q"), [this] { close(); });
 
@@ -240,6 +240,7 @@ void TForm1::CreateMenus() {
 
     Help1 = MainMenu1->addMenu(QString());
     Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
+    UserGuide1 = item(Help1, "UserGuide1", {}, [this] { UserGuide1Click(); });
     Checkforupdate = item(Help1, "Checkforupdate", {}, [this] { Check4Update(); });
     Changelangage1 = Help1->addMenu(QString());
     Changelangage1->setEnabled(false);
@@ -254,9 +255,9 @@ void TForm1::CreateMenus() {
     Carbon1->setChecked(true);
     CaptionWindowStyles();
     Help1->addSeparator();
-    Remerciements1 = item(Help1, "Remerciements1", {}, nullptr);
-    About2 = item(Help1, "About2", {}, nullptr);
-    Unpetitcaf1 = item(Help1, "Unpetitcaf1", {}, nullptr);
+    Remerciements1 = item(Help1, "Remerciements1", {}, [this] { Remerciements1Click(); });
+    About2 = item(Help1, "About2", {}, [this] { About2Click(); });
+    Unpetitcaf1 = item(Help1, "Unpetitcaf1", {}, [this] { Unpetitcaf1Click(); });
 
     // The progress menu bar: its two items sit on the bar itself.
     Canceloperation1 = MainMenu2->addAction(QString());
@@ -312,6 +313,7 @@ void TForm1::ApplyLanguage() {
     Script1->setText(Text(208));
     Help1->setTitle(Text(22));
     Aideenligne1->setText(Text(24));
+    UserGuide1->setText(QStringLiteral("User guide"));
     Checkforupdate->setText(Text(180));
     Changelangage1->setTitle(Text(6));
     Changewindowstyle1->setTitle(Text(8));
@@ -331,6 +333,10 @@ void TForm1::ApplyLanguage() {
     const int hints[18] = {0, 1, 2, 14, 15, 12, 13, 28, 16, 20, 21, 4, 23, 24, 29, 30, 31, 32};
     for (int n = 1; n <= 17; ++n) icon[n]->setToolTip(Text(hints[n]));
     CaptionWindowStyles();
+    if (Form3) Form3->applyTexts();
+    if (Form6) Form6->applyTexts();
+    if (Form8) Form8->applyTexts();
+    if (Form12) Form12->applyTexts();
 }
 
 void TForm1::EnableWindowCommands() {

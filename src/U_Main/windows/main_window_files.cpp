@@ -21,16 +21,16 @@
 #include <cstring>
 
 #include "U_About/about_window.h"
+#include "U_Main/pipeline/picture_commands.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/settings/window_theme.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/pipeline/picture_commands.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/settings/window_theme.h"
 
 namespace {
 
@@ -288,6 +288,7 @@ ink::ProgramSettings TForm1::CurrentSettings() const {
     s.text = ink::RememberText(engine_.text);
     s.TextureIndex = engine_.params.finishing.TextureIndex;
     s.TextureStrength = engine_.params.finishing.TextureStrength;
+    s.web = WebAddresses;
     return s;
 }
 
@@ -312,6 +313,7 @@ bool TForm1::ReadSettingsFile() {
     ink::ApplyRememberedText(s.text, engine_.text);
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
+    WebAddresses = s.web;
     return end != ink::SettingsReadEnd::HeaderMismatch;
 }
 
@@ -373,28 +375,6 @@ void ApplyWindowTheme(ink::WindowStyle style) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(theme.palette);
     qApp->setStyleSheet(theme.styleSheet);
-}
-
-// ---- help and update ----
-
-void TForm1::Aideenligne1Click() {
-    if (Busy) return;
-    if (askQuestion(Text(25), QString())) platform->openWebAddress(WebAddresses.helpPage);
-}
-
-void TForm1::Check4Update() {
-    setWaitCursor(true);
-    ink::QtHttpGetter getter(ink::UpdateCheckLimits());
-    const ink::UpdateCheck check =
-        ink::CheckForUpdate(updateGetter ? *updateGetter : getter, WebAddresses.versionFile,
-                            QString::fromUtf8(ink::VersionText()));
-    setWaitCursor(false);
-    if (check.outcome == ink::UpdateCheck::Outcome::NewVersion) {
-        if (askQuestion(check.message, QString()))
-            platform->openWebAddress(WebAddresses.downloadPage);
-    } else {
-        showMessage(check.message);
-    }
 }
 
 // ---- the add-text window ----
