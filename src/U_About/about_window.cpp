@@ -60,7 +60,7 @@ TForm3::TForm3(InfoWindowHost& host, QWidget* parent)
     }
     Label1->setStyleSheet("color: #4a90d9; text-decoration: underline;");
     for (QLabel* label : {Label3, Label4}) label->setStyleSheet("font-size: 8pt;");
-    setFixedSize(sizeHint());
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +62,12 @@ quint64 DrawingKey(const ink::Raster& r) {
     return key;
 }
 
+// Keys that leave the printer box or the window rather than ask for a printer.
+bool NavigationKey(QEvent* event) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 TForm6::TForm6(PrintWindowHost& host, QWidget* parent)
@@ -87,9 +94,11 @@ TForm6::TForm6(PrintWindowHost& host, QWidget* parent)
 TForm6::~TForm6() = default;
 
 void TForm6::CreateControls() {
-    setFixedSize(480, 330);
+    // The controls take a little more than the 180 pixels the preview is placed beside, so that
+    // the longer captions of some languages fit; the preview still clears them.
+    setFixedSize(500, 330);
     auto* column = new QWidget(this);
-    column->setGeometry(8, 6, ink::kPreviewControlsWidth - 14, height() - 12);
+    column->setGeometry(8, 6, 200, height() - 12);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
@@ -278,6 +287,15 @@ void TForm6::FormShow() {
     thumbnailKey_ = 0;
     FormActivate();
     Timer1->start();
+    Button2->setFocus();
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 const QImage& TForm6::Thumbnail() {
@@ -358,8 +376,9 @@ void TForm6::BitBtn1Click() {
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Memo1 &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       (event->type() == QEvent::KeyPress && !NavigationKey(event));
+    if (watched == Memo1 && press) {
         QTimer::singleShot(0, this, [this] { BitBtn1Click(); });
         return true;
     }

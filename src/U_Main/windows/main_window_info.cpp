@@ -69,6 +69,8 @@ void MainWindowInfoHost::addressNotSet(const QString& what) {
 
 void TForm1::Imprimer1Click() {
     if (Busy || !Form6) return;
+    if (!Form6->isVisible())
+        Form6->move(geometry().center() - QPoint(Form6->width() / 2, Form6->height() / 2));
     Form6->show();
     Form6->raise();
     Form6->activateWindow();

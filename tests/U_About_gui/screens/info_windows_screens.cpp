@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     win.FormActivate();
     win.ApplicationIdle();
     win.LoadImageFile(photo);
+    Settle(100);
+    win.CancelRequest = false;
     win.engine().params.selectStyle(0);
     win.conversion().Timer1Timer();
     win.FitZoom();
