@@ -99,8 +99,7 @@ void TForm3::FormCreate() {
 void TForm3::applyTexts() {
     setWindowTitle(Text(23));
     const QString host = ink::HostOf(host_.webAddresses().site());
-    Label1->setText(
-        QString::fromStdString(ink::WithWebSiteHost(ink::text(40), host.toStdString())));
+    Label1->setText(QString::fromStdString(ink::TextWithHost(40, host.toStdString())));
     Label1->setToolTip(Text(41));
     Label1->setVisible(!host.isEmpty());
     const bool french = host_.languageName() == "French";

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "U_Repository/artwork_loader.h"
-#include "U_languages/greetings.h"
+#include "U_languages/languages.h"
 #include "U_languages/texts.h"
 
 namespace {
@@ -79,7 +79,10 @@ void TForm8::showEvent(QShowEvent* event) {
 
 void TForm8::FormShow() {
     const std::string language = host_.languageName();
-    Memo2->setPlainText(QString::fromStdString(ink::DonationGreeting(language)));
+    QStringList lines;
+    for (const std::string& line : ink::DonationGreeting(language))
+        lines << QString::fromStdString(line);
+    Memo2->setPlainText(lines.join('\n'));
     const bool french = language == "French";
     Image2->setVisible(french);
     Image1->setVisible(!french);

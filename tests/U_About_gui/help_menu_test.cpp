@@ -75,7 +75,7 @@ TEST_F(HelpMenu, UpdateCheckReadsTheConfiguredAddressAndOffersTheDownload) {
     ASSERT_EQ(newer.asked, std::vector<std::string>{"https://ink.host.test/currentversion.txt"});
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].contains("ink.host.test")) << questions[0].toStdString();
-    EXPECT_FALSE(questions[0].contains(QString::fromUtf8(ink::kWebSiteHost.data())));
+    EXPECT_FALSE(questions[0].contains('%'));
     EXPECT_TRUE(questions[0].endsWith(" 9.99 ?"));
     EXPECT_EQ(platform.opened, QStringList{"https://ink.host.test/download-inkmorphosis/"});
 

@@ -80,10 +80,15 @@ TEST(WebAddresses, SettingsSectionRoundTripsAndOlderFilesStillRead) {
 }
 
 TEST(WebAddresses, TextsNameTheConfiguredHost) {
-    EXPECT_EQ(WithWebSiteHost(EnglishText()[40], "ink.host.test"), "ink.host.test");
-    const std::string question = WithWebSiteHost(EnglishText()[25], "help.host.test");
+    EXPECT_EQ(TextWithHost(40, "ink.host.test"), "ink.host.test");
+    const std::string question = TextWithHost(25, "help.host.test");
     EXPECT_NE(question.find("help.host.test"), std::string::npos);
-    EXPECT_EQ(question.find(kWebSiteHost), std::string::npos);
+    EXPECT_EQ(question.find('%'), std::string::npos);
+    EXPECT_EQ(NewVersionQuestion("9.99", "dl.host.test"),
+              "A new version is available. Do you wish to go to dl.host.test to download version "
+              "9.99 ?");
+    // Nothing names a host the settings did not give.
+    EXPECT_TRUE(kWebSiteHost.empty());
 }
 
 }  // namespace

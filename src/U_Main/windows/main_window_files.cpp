@@ -77,11 +77,17 @@ QImage ToImage(const ink::Raster& raster) {
 
 void TForm1::InstallFileDialogs() {
     chooseOpenFile = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QString(), folder, kOpenFilter);
+        QFileDialog dialog(this, QString(), folder, kOpenFilter);
+        dialog.setLayoutDirection(layoutDirection());
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
     };
     chooseSaveFile = [this](const QString& folder, const QString& proposed,
                             ink::SaveFormat& format) {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
+        dialog.setLayoutDirection(layoutDirection());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);
@@ -314,6 +320,7 @@ bool TForm1::ReadSettingsFile() {
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
     WebAddresses = s.web;
+    ink::SetWebSiteHost(ink::HostOf(WebAddresses.site()).toStdString());
     return end != ink::SettingsReadEnd::HeaderMismatch;
 }
 

@@ -23,9 +23,9 @@ QString Text(int n) {
     return QString::fromStdString(ink::text(n));
 }
 
-QString WithHost(const QString& text, const QString& address) {
-    return QString::fromStdString(
-        ink::WithWebSiteHost(text.toStdString(), ink::HostOf(address).toStdString()));
+// A text that names the host of `address`.
+QString TextNaming(int n, const QString& address) {
+    return QString::fromStdString(ink::TextWithHost(n, ink::HostOf(address).toStdString()));
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void TForm1::Aideenligne1Click() {
         UserGuide1Click();
         return;
     }
-    if (askQuestion(WithHost(Text(25), help), QString())) OpenWebPage(help);
+    if (askQuestion(TextNaming(25, help), QString())) OpenWebPage(help);
 }
 
 void TForm1::Check4Update() {
@@ -148,7 +148,9 @@ void TForm1::Check4Update() {
         showMessage(QStringLiteral("Version %1 of Inkmorphosis is available.").arg(check.version));
         return;
     }
-    if (askQuestion(WithHost(check.message, download), QString())) OpenWebPage(download);
+    const QString question = QString::fromStdString(
+        ink::NewVersionQuestion(check.version.toStdString(), ink::HostOf(download).toStdString()));
+    if (askQuestion(question, QString())) OpenWebPage(download);
 }
 
 void TForm1::About2Click() {
