@@ -11,11 +11,15 @@
 #include <QTranslator>
 #include <memory>
 
+#include "U_About/about_window.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/panel_widgets.h"
+#include "U_Paypal/donation_window.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
+#include "U_credits/credits_window.h"
 #include "U_languages/languages.h"
+#include "U_printpreview/print_window.h"
 #include "U_text/text_window.h"
 
 namespace {
