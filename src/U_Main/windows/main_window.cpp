@@ -200,7 +200,7 @@ void TForm1::CreateMenus() {
         item(File1, "Openpicture1", QKeySequence("Ctrl+O"), [this] { Openpicture1Click(); });
     Savepicture1 =
         item(File1, "Savepicture1", QKeySequence("Ctrl+S"), [this] { Savepicture1Click(); });
-    Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), nullptr);
+    Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), [this] { Imprimer1Click(); });
     File1->addSeparator();
     Quit1 = item(File1, "Quit1", QKeySequence("Ctrl+Q"), [this] { close(); });
 
@@ -253,9 +253,9 @@ void TForm1::CreateMenus() {
     Carbon1->setChecked(true);
     CaptionWindowStyles();
     Help1->addSeparator();
-    Remerciements1 = item(Help1, "Remerciements1", {}, nullptr);
-    About2 = item(Help1, "About2", {}, nullptr);
-    Unpetitcaf1 = item(Help1, "Unpetitcaf1", {}, nullptr);
+    Remerciements1 = item(Help1, "Remerciements1", {}, [this] { Remerciements1Click(); });
+    About2 = item(Help1, "About2", {}, [this] { About2Click(); });
+    Unpetitcaf1 = item(Help1, "Unpetitcaf1", {}, [this] { Unpetitcaf1Click(); });
 
     // The progress menu bar: its two items sit on the bar itself.
     Canceloperation1 = MainMenu2->addAction(QString());
