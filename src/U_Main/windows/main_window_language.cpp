@@ -13,6 +13,7 @@
 
 #include "U_About/about_window.h"
 #include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
 #include "U_controls/parameters_window.h"
@@ -126,6 +127,9 @@ void TForm1::ApplyLanguage(std::string_view language) {
     if (Form6) Form6->applyTexts();
     if (Form8) Form8->applyTexts();
     if (Form12) Form12->applyTexts();
+    if (Form10) Form10->applyTexts();
+    if (Form11) Form11->applyTexts();
+    if (Form13) Form13->applyTexts();
     if (Form4 && Form4->isVisible()) {
         // Shown again, it lays itself out for the new texts.
         Form4->hide();
