@@ -36,7 +36,7 @@ TForm8::TForm8(InfoWindowHost& host, QWidget* parent) : QDialog(parent), host_(h
     // The greeting is read, not edited: no caret, no selection.
     Memo2->setTextInteractionFlags(Qt::NoTextInteraction);
     Memo2->setFocusPolicy(Qt::NoFocus);
-    Memo2->setMinimumHeight(170);
+    Memo2->setMinimumHeight(130);
     column->addWidget(Memo2);
     Label1 = new QLabel(this);
     column->addWidget(Label1);
@@ -56,7 +56,7 @@ TForm8::TForm8(InfoWindowHost& host, QWidget* parent) : QDialog(parent), host_(h
     row->addWidget(Button1, 0, Qt::AlignBottom);
     column->addLayout(row);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    resize(440, 470);
+    resize(440, 430);
     applyTexts();
     FormCreate();
 }
