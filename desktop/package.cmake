@@ -20,7 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by Qt, not linked, so dpkg-shlibdeps cannot see it: the SVG icon engine, which draws
 # every icon of the windows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
-# Qt's own Wayland platform; without it the window runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own Wayland platform (without it the window runs through XWayland), Qt's translations of
+# its standard dialogs and the fonts that write the scripts of the interface languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-ipafont-gothic, fonts-noto-ui-core")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

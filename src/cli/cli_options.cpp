@@ -7,6 +7,8 @@
 
 #include "cli/help_text.h"
 
+#include "cli/source_options.h"
+
 namespace ink {
 
 namespace {
@@ -141,6 +143,34 @@ OptionGroup FrameOptions(ConvertOptions& o) {
             }};
 }
 
+// Changes of the picture before the style, as the Edit menu makes them, in the order given.
+OptionGroup SourceOptions(ConvertOptions& o) {
+    std::vector<SourceStep>& steps = o.sourceSteps;
+    return {"source image",
+            "",
+            {
+                Valued({"--rotate"}, "left|right", "a quarter turn of the picture",
+                       [&steps](const std::string&, const std::string& v) {
+                           steps.push_back(ParseRotateOption(v));
+                       }),
+                Valued({"--resize"}, "WxH|N%",
+                       "resample to W x H pixels or to N percent (1..300)",
+                       [&steps](const std::string&, const std::string& v) {
+                           steps.push_back(ParseResizeOption(v));
+                       }),
+                Switch({"--auto-contrast"}, "automatic contrast and sharpening",
+                       [&steps](const std::string&, const std::string&) {
+                           steps.emplace_back().kind = SourceStep::Kind::AutoContrast;
+                       }),
+                Valued({"--adjust"}, "B,C,S,BLUR,MEDIAN",
+                       "brightness, contrast and saturation -100..100, blur (-5..-1) or sharpen "
+                       "(1..5), median simplification 0..9",
+                       [&steps](const std::string&, const std::string& v) {
+                           steps.push_back(ParseAdjustOption(v));
+                       }),
+            }};
+}
+
 // Whether the text's placement was given by number and by coordinates, checked at the end.
 struct TextPlacementGiven {
     bool position = false, xy = false;
@@ -205,11 +235,13 @@ CommandSpec ConvertCommand(CliCommand& target) {
     c.description = {
         "Converts the picture INPUT in one of the 27 styles and writes the drawing to OUTPUT. "
         "Options that are not given keep their defaults, or the values of the parameter file "
-        "given with --params.",
+        "given with --params. The source image options change the picture first, in the order "
+        "given, as the commands of the Edit menu do.",
         "The random generator is seeded from the clock unless --seed is given: the same picture, "
         "options and seed give the same file, byte for byte. An argument -- ends the options.",
     };
-    c.groups = {GeneralConvertOptions(o), FrameOptions(o), TextOptions(o, *given)};
+    c.groups = {GeneralConvertOptions(o), SourceOptions(o), FrameOptions(o),
+                TextOptions(o, *given)};
     c.finish = [&target, given](const std::vector<std::string>& positional) {
         ConvertOptions& o = target.convert;
         if (given->xy) {

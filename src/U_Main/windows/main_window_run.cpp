@@ -17,13 +17,13 @@
 #include <QWindow>
 #include <filesystem>
 
-#include "U_controls/parameter_file.h"
-#include "U_controls/parameters_window.h"
-#include "U_languages/texts.h"
+#include "U_Main/files/picture_files.h"
 #include "U_Main/settings/command_line.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/picture_files.h"
+#include "U_controls/parameter_file.h"
+#include "U_controls/parameters_window.h"
+#include "U_languages/texts.h"
 
 namespace {
 
@@ -141,6 +141,7 @@ void TForm1::ApplicationIdle() {
         RunningEffect = 0;
         Busy = false;
         FrameRendering = false;
+        if (!RetouchBrushMode && !RetouchMask.empty()) RetouchMask.release();
     }
     if (firstIdle_ && isVisible()) {
         firstIdle_ = false;
@@ -159,8 +160,9 @@ void TForm1::ApplicationIdle() {
 }
 
 void TForm1::FadeIn() {
-    if (LanguageName == "void") LanguageName = std::string(platform->userLanguage());
-    ApplyLanguage();
+    if (LanguageName == "void") DetectLanguage();
+    processMessages();
+    ApplyStoredLanguage();
     if (const auto style = ink::StyleOfSkinNumber(SkinNumber)) SelectWindowStyle(*style);
     ScrollBox1->repaint();
     ScrollBox2->repaint();
@@ -230,6 +232,7 @@ void TForm1::LoadImageFile(const QString& fileName) {
 
 void TForm1::DownloadPicture(const QString& url) {
     CancelRequest = true;
+    CloseBrushWindow();
     setZoom(100);
     ink::Raster picture = ink::DownloadImage(url.toStdString(), std::nullopt, *httpGetter);
     state_.setSourcePicture(std::move(picture));
@@ -292,6 +295,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
         return false;
     }
+    if (watched == Image2 && RetouchBrushMode && !CropMode && !DoubleClickGuard &&
+        RetouchEvent(event))
+        return true;
     if (watched == Image1 || watched == Image2)
         return ImageEvent(static_cast<TPictureImage*>(watched), event);
     if (watched == ResizeImage) return SplitterEvent(event);
