@@ -23,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 # Qt's own Wayland platform (without it the window runs through XWayland), Qt's translations of
 # its standard dialogs and the fonts that write the scripts of the interface languages.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-ipafont-gothic, fonts-noto-ui-core")
+    "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-ipafont-gothic")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
