@@ -245,6 +245,20 @@ TextList MakeEnglishText() {
     };
 }
 
+// After the lists' 235: the program's own additions.
+const TextList& AddedEnglishText() {
+    static const TextList added = {
+        /* 235 */ "The drawing has not been saved. Quit anyway?",
+        /* 236 */ "Do not ask again",
+        /* 237 */ "View",
+        /* 238 */ "Fit to window",
+        /* 239 */ "Zoom in",
+        /* 240 */ "Zoom out",
+        /* 241 */ "Actual size (100 %)",
+    };
+    return added;
+}
+
 TextList& Active() {
     static TextList active = EnglishText();
     return active;
@@ -268,7 +282,10 @@ const TextList& ActiveTexts() {
 const std::string& text(int n) {
     static const std::string none;
     const TextList& list = Active();
-    return n >= 0 && n < static_cast<int>(list.size()) ? list[n] : none;
+    if (n >= 0 && n < static_cast<int>(list.size())) return list[n];
+    const TextList& added = AddedEnglishText();
+    const int k = n - kTextCount;
+    return k >= 0 && k < static_cast<int>(added.size()) ? added[k] : none;
 }
 
 }  // namespace ink

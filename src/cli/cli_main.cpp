@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
 #include "U_Main/files/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"
@@ -49,10 +50,11 @@ int RunConvert(const ConvertOptions& o) {
         engine.random.pinned = true;
     }
     MainState state;
+    History history(engine.mean);
     std::optional<Raster> picture = LoadPictureByExtension(o.input);
     if (!picture)
         throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
-    state.setSourcePicture(std::move(*picture));
+    LoadSourcePicture(state, history, std::move(*picture));
     const std::string inExt = LowerExtension(o.input);
     if (inExt == ".jpg" || inExt == ".jpeg") state.Dpi = ReadJpegDensity(o.input);
 

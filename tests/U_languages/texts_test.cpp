@@ -42,13 +42,20 @@ TEST(EnglishText, HoldsTheQuotedTexts) {
 TEST_F(ActiveTexts, TextReadsTheActiveList) {
     EXPECT_EQ(text(42), "Drawing parameters");
     EXPECT_EQ(text(-1), "");
-    EXPECT_EQ(text(235), "");
+    EXPECT_EQ(text(kTextQuitUnsaved), "The drawing has not been saved. Quit anyway?");
+    EXPECT_EQ(text(1000), "");
     TextList other = EnglishText();
     other[82] = "Bleistiftskizze 1";
     SetActiveTexts(other);
     EXPECT_EQ(text(82), "Bleistiftskizze 1");
     EXPECT_EQ(StyleRowText(5, Lookup), "Bleistiftskizze 4");
     EXPECT_EQ(StyleRowText(6, Lookup), "Bleistiftskizze 5");
+    // The program's added texts: English until the list gives its own.
+    EXPECT_EQ(text(kTextDoNotAskAgain), "Do not ask again");
+    other.resize(kTextDoNotAskAgain + 1);
+    other[kTextDoNotAskAgain] = "Nicht mehr fragen";
+    SetActiveTexts(other);
+    EXPECT_EQ(text(kTextDoNotAskAgain), "Nicht mehr fragen");
 }
 
 TEST(StyleCatalogue, EnglishRowTexts) {

@@ -5,8 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/picture_commands.h"
 
 namespace ink {
 
@@ -50,8 +51,8 @@ std::string SilentOutputName(const std::string& output) {
     return hasJpg ? output : output + ".jpg";
 }
 
-int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, ConversionHost& host,
-              std::ostream& err) {
+int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, History& history,
+              ConversionHost& host, std::ostream& err) {
     try {
         // Every number is checked before anything is loaded or converted.
         int style = -1, textureNumber = -1;
@@ -75,7 +76,7 @@ int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, C
                 throw PictureError("'" + a.input +
                                    "' is not a picture type the program opens (.jpg, .jpeg, "
                                    ".png, .bmp)");
-            state.setSourcePicture(std::move(*picture));
+            LoadSourcePicture(state, history, std::move(*picture));
         }
 
         ParameterStore& p = engine.params;

@@ -10,6 +10,7 @@
 namespace ink {
 
 class ConversionHost;
+class History;
 struct EngineState;
 struct MainState;
 
@@ -27,10 +28,11 @@ SilentArguments ParseSilentArguments(const std::vector<std::string>& args);
 // A decimal integer, or an error naming what was malformed.
 int ParseSilentNumber(const std::string& text, const char* what);
 
-// Runs the conversion; returns the process exit status. Errors go to `err` as one clear line and
-// leave no output file behind.
-int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, ConversionHost& host,
-              std::ostream& err);
+// Runs the conversion; returns the process exit status. The input is loaded as the window opens a
+// picture (into the history, which computes its mean colour). Errors go to `err` as one clear
+// line and leave no output file behind.
+int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, History& history,
+              ConversionHost& host, std::ostream& err);
 
 // The output name rule: ".jpg" is appended unless the name ends in exactly ".jpg".
 std::string SilentOutputName(const std::string& output);

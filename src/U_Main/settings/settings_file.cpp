@@ -159,6 +159,9 @@ SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& s, Desk
         ExpectHeader(in, "[Texture]");
         s.TextureIndex = in.nextNumber();
         s.TextureStrength = in.nextNumber();
+        // The further sections are optional: an older build's file ends before them.
+        if (in.next() != kQuestionsHeader) return SettingsReadEnd::Complete;
+        s.askBeforeQuitting = in.nextNumber() != 0;
     } catch (const HeaderMismatch&) {
         return SettingsReadEnd::HeaderMismatch;
     } catch (const Malformed&) {
@@ -252,18 +255,23 @@ std::string WriteSettings(const ProgramSettings& s) {
     };
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
+    out += std::string(kQuestionsHeader) + "\n" + number(s.askBeforeQuitting ? 1 : 0) + "\n";
     return out;
 }
 
-QString SettingsFolder(const QString& executableFolder) {
-    const QFileInfo folder(executableFolder);
-    if (!executableFolder.isEmpty() && folder.isDir() && folder.isWritable())
-        return folder.absoluteFilePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+QString SettingsFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(kSettingsFileName);
 }
 
-QString SettingsFilePath(const QString& executableFolder) {
-    return QDir(SettingsFolder(executableFolder)).filePath(kSettingsFileName);
+QString LegacySettingsFilePath(const QString& executableFolder) {
+    return QDir(executableFolder).filePath(kSettingsFileName);
+}
+
+QString SettingsFileToRead(const QString& settingsPath, const QString& legacyPath) {
+    if (QFileInfo::exists(settingsPath) || legacyPath.isEmpty() || !QFileInfo(legacyPath).isFile())
+        return settingsPath;
+    return legacyPath;
 }
 
 SettingsReadEnd LoadSettingsFile(const QString& path, ProgramSettings& settings,

@@ -14,6 +14,10 @@
 #include <cmath>
 
 #include "U_About/about_window.h"
+#include "U_Main/files/startup_pictures.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
 #include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
@@ -27,10 +31,6 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/startup_pictures.h"
-#include "U_Main/settings/version.h"
 
 namespace {
 
@@ -55,15 +55,22 @@ TForm1::TForm1(QWidget* parent)
         QMessageBox::critical(this, ink::kApplicationName, text);
     };
     InstallFileDialogs();
-    SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
+    CommandLine = QCoreApplication::arguments().mid(1);
+    SettingsPath = ink::SettingsFilePath();
+    LegacySettingsPath = ink::LegacySettingsFilePath(QCoreApplication::applicationDirPath());
     defaultGetter_ = std::make_unique<ink::QtHttpGetter>();
     httpGetter = defaultGetter_.get();
 
-    LoadStartupResources(engine_, state_);
+    LoadStartupResources(engine_, state_, history_);
 
     CreateControls();
     CreateMenus();
     ApplyLanguage();
+    history_.onChange = [this] { UpdateUndoCommands(); };
+    // An icon follows its command's state whoever changes it.
+    for (int n = 1; n <= 17; ++n)
+        if (QAction* command = IconCommand(n))
+            QObject::connect(command, &QAction::enabledChanged, this, [this] { PaintIcons(); });
 
     conversion_.styleNameText = [this] {
         return ink::StyleName(engine_.params.CurrentStyle, [](int n) { return ink::text(n); });
@@ -71,12 +78,12 @@ TForm1::TForm1(QWidget* parent)
     conversion_.onDrawingRecorded = [this](const std::string& name) {
         state_.StyleNote = name;
         history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, name);
+        DrawingUnsaved = true;
     };
 
     setMinimumSize(770, 110);
     resize(1180, 760);
     RefreshPictures();
-    RecordPictures();
     SetStatusLine(QString::fromStdString(state_.ImageName));
     EnableWindowCommands();
 }
@@ -176,7 +183,7 @@ void TForm1::CreateControls() {
     Timer1 = new QTimer(this);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     ZoomTimer = new QTimer(this);
-    QObject::connect(ZoomTimer, &QTimer::timeout, this, [this] { ContinuousZoomTick(); });
+    QObject::connect(ZoomTimer, &QTimer::timeout, this, [this] { ZoomRepeatTick(); });
     InertiaTimer = new QTimer(this);
     InertiaTimer->setInterval(100);
     QObject::connect(InertiaTimer, &QTimer::timeout, this, [this] { InertiaTick(); });
@@ -237,6 +244,19 @@ void TForm1::CreateMenus() {
         item(Edit1, "Ajoutdetexte1", QKeySequence("Ctrl+T"), [this] { Ajoutdetexte1Click(); });
     Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"), nullptr);
     Script1 = item(Edit1, "Script1", QKeySequence("F5"), nullptr);
+
+    View1 = MainMenu1->addMenu(QString());
+    ZoomIn1 =
+        item(View1, "ZoomIn1", QKeySequence::ZoomIn, [this] { StepZoom(ink::ZoomDirection::In); });
+    ZoomIn1->setShortcuts({QKeySequence::ZoomIn, QKeySequence("Ctrl+=")});
+    ZoomOut1 = item(View1, "ZoomOut1", QKeySequence::ZoomOut,
+                    [this] { StepZoom(ink::ZoomDirection::Out); });
+    ActualSize1 = item(View1, "ActualSize1", QKeySequence("Ctrl+1"), [this] {
+        if (!Busy) ActualSize();
+    });
+    FitToWindow1 = item(View1, "FitToWindow1", QKeySequence("Ctrl+0"), [this] {
+        if (!Busy) FitZoom();
+    });
 
     Help1 = MainMenu1->addMenu(QString());
     Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
@@ -310,6 +330,11 @@ void TForm1::ApplyLanguage() {
     Ajoutdetexte1->setText(Text(21));
     Batchprocessing1->setText(Text(19));
     Script1->setText(Text(208));
+    View1->setTitle(Text(ink::kTextView));
+    ZoomIn1->setText(Text(ink::kTextZoomIn));
+    ZoomOut1->setText(Text(ink::kTextZoomOut));
+    ActualSize1->setText(Text(ink::kTextActualSize));
+    FitToWindow1->setText(Text(ink::kTextFitToWindow));
     Help1->setTitle(Text(22));
     Aideenligne1->setText(Text(24));
     Checkforupdate->setText(Text(180));
@@ -358,6 +383,14 @@ void TForm1::PaintIcons() {
         icon[n]->setImage(IconBarPicture(name, on, lightBar));
         icon[n]->setEnabled(on);
     }
+}
+
+QList<QAction*> TForm1::Commands() const {
+    QList<QAction*> commands;
+    for (const QMenu* menu : {File1, Edit1, View1, Help1})
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && !a->menu()) commands << a;
+    return commands;
 }
 
 QSize TForm1::clientSize() const {

@@ -10,17 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/download.h"
+#include "U_Main/files/save_drawing.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/history.h"
 #include "U_Main/pipeline/main_state.h"
 #include "U_Main/settings/platform.h"
-#include "U_Main/files/save_drawing.h"
 #include "U_Main/settings/settings_file.h"
 #include "U_Main/settings/update_check.h"
-#include "U_Main/windows/view_geometry.h"
 #include "U_Main/settings/window_styles.h"
+#include "U_Main/windows/view_geometry.h"
 
 class QAction;
 class QLabel;
@@ -73,6 +73,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     TRepository* Repository = nullptr;
     // Enables each command whose window exists and is built.
     void EnableWindowCommands();
+    // The menu commands with their keys; the tool windows take them so the keys work there.
+    QList<QAction*> Commands() const;
     // The icon bar's pictures for the commands' states and the window style's bar.
     void PaintIcons();
 
@@ -95,7 +97,6 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool DoubleClickGuard = false, ShowDrawingHint = true;
     int SelStartX = 0, SelStartY = 0;
     ink::ZoomDirection ZoomDirection = ink::ZoomDirection::None;
-    int ZoomStep = 1;
     int PanVelocityX = 0, PanVelocityY = 0;
 
     // Arms the render timer: "Draw!" uses 400 ms, the batch 100 ms, the command line 50 ms.
@@ -106,9 +107,19 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void ApplicationIdle();
     void FormActivate();
     void EvaluateCommandLine(const QStringList& arguments);
+    // The arguments after the program's name, evaluated when the window first shows.
+    QStringList CommandLine;
     void LoadImageFile(const QString& fileName);
     void ScrollBox1FilesDropped(const QStringList& files);
     void DownloadPicture(const QString& url);
+    // The window's part of a load: status line, the picture fitted, a fresh preview.
+    void ShowLoadedPicture();
+    // An opened picture is fitted to its panel, never enlarged.
+    void FitOpenedPicture();
+    // The folder of the picture last loaded from a file; the save dialog starts there until the
+    // user has saved somewhere.
+    QString PictureFolder;
+    QString SaveDialogFolder() const;
     // The fade-in of the first idle moment.
     void FadeIn();
 
@@ -125,8 +136,15 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     // The menu command behind icon n (1..17), or nullptr for the icons with their own action.
     QAction* IconCommand(int n) const;
     void IconReleased(int n, Qt::MouseButton button);
-    void ContinuousZoomTick();
+    // Zoom + and zoom - (icons, keypad, View menu): one step now; held, a step per interval
+    // after the repeat delay, until released.
+    void StartZoomRepeat(ink::ZoomDirection direction);
+    void StopZoomRepeat();
+    void ZoomRepeatTick();
+    void StepZoom(ink::ZoomDirection direction);
     void FitZoom();
+    // The View menu's "Actual size": 100 %, centred.
+    void ActualSize();
     void CropStart();
     void CropPress(TPictureImage* image, QPoint at);
     void CropMove(TPictureImage* image, QPoint at);
@@ -165,7 +183,15 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool ReadSettingsFile();
     void WriteSettingsFile();
     ink::ProgramSettings CurrentSettings() const;
-    QString SettingsPath;
+    // The settings file this run reads and writes, and the one an older build left beside the
+    // executable, read while the first does not exist yet.
+    QString SettingsPath, LegacySettingsPath;
+    // Closing with a drawing made since the last save asks first, unless turned off.
+    bool AskBeforeQuitting = true;
+    bool DrawingUnsaved = false;
+    bool ConfirmQuit();
+    // Reads and writes exactly `path` (tests, a second window).
+    void UseSettingsFile(const QString& path);
     int SkinNumber = 0;
     std::string OpenDirectory, SaveDirectory, BrushDirectory;
     // Window styles: the menu items, the style shown, the Insert key's cycle.
@@ -193,6 +219,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     // a question with the warning icon, as the overwrite question is.
     std::function<bool(const QString& text, const QString& title)> askQuestion;
     std::function<bool(const QString& text, const QString& title)> askWarning;
+    // A question with a check box for "do not ask again"; `option` receives its state.
+    std::function<bool(const QString& text, const QString& optionText, bool& option)> askWithOption;
     std::function<void(const QString& text)> showMessage;
     // The error a command ended with.
     std::function<void(const QString& text)> showError;
@@ -237,6 +265,9 @@ class TForm1 : public QWidget, public ink::ConversionHost {
             *About2 = nullptr, *Unpetitcaf1 = nullptr;
     QMenu *File1 = nullptr, *Edit1 = nullptr, *Help1 = nullptr, *Changelangage1 = nullptr,
           *Changewindowstyle1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ActualSize1 = nullptr,
+            *FitToWindow1 = nullptr;
     QAction *Canceloperation1 = nullptr, *Saveinprogress1 = nullptr;
     QAction *PopupOpen = nullptr, *PopupPaste = nullptr, *PopupSave = nullptr, *PopupCopy = nullptr,
             *PopupSwap = nullptr;
@@ -307,7 +338,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void ShowHoverCursor(QPoint at);
     void MoveHighlight(int x);
     void HideZoomBox();
-    void StopContinuousZoom(bool resetStep);
+
     void PopupMenu(TPictureImage* image, QPoint globalPos);
     bool ImageEvent(TPictureImage* image, QEvent* event);
     bool SplitterEvent(QEvent* event);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -18,19 +19,20 @@
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <cstring>
 
 #include "U_About/about_window.h"
+#include "U_Main/pipeline/picture_commands.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/settings/window_theme.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/pipeline/picture_commands.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/settings/window_theme.h"
 
 namespace {
 
@@ -52,10 +54,29 @@ void Wait(int ms) {
     }
 }
 
-const char* kOpenFilter = "Image files (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG)";
+// The program's own dialog, whose patterns match whatever the case of the names.
+const char* kOpenFilter = "Image files (*.bmp *.jpg *.jpeg *.png)";
 const char* kSaveFilters[] = {"JPG Image files (*.jpg *.jpeg)", "PNG Image files (*.png)",
                               "BMP Image files (*.bmp)"};
 const char* kSaveExtensions[] = {".jpg", ".png", ".bmp"};
+
+// Both file dialogs: the detailed list, wide enough that its columns show whole.
+void SetUpFileDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(860, 520);
+    // The name takes the room left; size, type and date each as wide as their contents.
+    const auto widenColumns = [&dialog] {
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        if (!list) return false;
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        return true;
+    };
+    if (!widenColumns()) QTimer::singleShot(0, &dialog, [widenColumns] { widenColumns(); });
+}
 
 ink::Raster FromClipboardImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_BGR888);
@@ -77,12 +98,18 @@ QImage ToImage(const ink::Raster& raster) {
 
 void TForm1::InstallFileDialogs() {
     chooseOpenFile = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QString(), folder, kOpenFilter);
+        QFileDialog dialog(this, QString(), folder, kOpenFilter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        SetUpFileDialog(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
     };
     chooseSaveFile = [this](const QString& folder, const QString& proposed,
                             ink::SaveFormat& format) {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        SetUpFileDialog(dialog);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);
         // The program asks its own overwrite question after adding the extension.
@@ -139,6 +166,10 @@ void TForm1::Openpicture1Click() {
     std::string folder = OpenDirectory;
     try {
         const bool named = ink::OpenPicture(state_, history_, chosen, openDialogFile_, &folder);
+        if (!chosen.isEmpty()) {
+            DrawingUnsaved = false;
+            PictureFolder = Q(folder);
+        }
         OpenDirectory = folder;
         Label4->clear();
         if (named) SetStatusLine(Q(state_.ImageName));
@@ -147,13 +178,8 @@ void TForm1::Openpicture1Click() {
         throw;
     }
     RefreshPictures();
-    UpdateUndoCommands();
     if (Form4) Form4->recentrePreview();
-    FitZoom();
-    if (zoom() > 100) {  // an opened picture is fitted, never enlarged
-        TrackBar3->setValue(100);
-        CenterImages();
-    }
+    FitOpenedPicture();
     setWaitCursor(false);
     if (!batchWindowVisible() && Form4 && TForm4::kBuilt) {
         Form4->show();
@@ -161,7 +187,21 @@ void TForm1::Openpicture1Click() {
     }
 }
 
+void TForm1::FitOpenedPicture() {
+    FitZoom();
+    if (zoom() > 100) {
+        TrackBar3->setValue(100);
+        CenterImages();
+    }
+}
+
 // ---- save ----
+
+QString TForm1::SaveDialogFolder() const {
+    if (!SaveDirectory.empty()) return Q(SaveDirectory);
+    if (!PictureFolder.isEmpty()) return PictureFolder;
+    return platform->documentsFolder();
+}
 
 bool TForm1::AskOverwrite(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
@@ -175,6 +215,7 @@ void TForm1::SaveTo(const QString& chosen, ink::SaveFormat format, bool closePar
         Form4->close();
     if (!AskOverwrite(path)) return;
     ink::SaveDrawing(state_.drawing, path, format, state_.Dpi);
+    DrawingUnsaved = false;
 }
 
 void TForm1::Savepicture1Click() {
@@ -184,7 +225,7 @@ void TForm1::Savepicture1Click() {
         setZoom(100);
         ink::SaveFormat format = ink::SaveFormat::Jpeg;
         chosen =
-            chooseSaveFile(Q(SaveDirectory), ink::ProposedSaveName(Q(state_.ImageName)), format);
+            chooseSaveFile(SaveDialogFolder(), ink::ProposedSaveName(Q(state_.ImageName)), format);
         if (!chosen.isEmpty()) SaveTo(chosen, format, true);
     }
     if (!chosen.isEmpty()) SaveDirectory = QFileInfo(chosen).absolutePath().toStdString();
@@ -194,7 +235,7 @@ void TForm1::Saveinprogress1Click() {
     const TopMostWindowsSteppedBack stepBack;
     ink::SaveFormat format = ink::SaveFormat::Jpeg;
     const QString chosen =
-        chooseSaveFile(Q(SaveDirectory),
+        chooseSaveFile(SaveDialogFolder(),
                        ink::InProgressSaveName(Q(state_.ImageName), ProgressBar1->value()), format);
     if (chosen.isEmpty()) return;
     SaveDirectory = QFileInfo(chosen).absolutePath().toStdString();
@@ -218,9 +259,11 @@ void TForm1::Colleruneimagedepuislepressepapier1Click() {
     processMessages();
     const std::string styleName = Label4->text().trimmed().toStdString();
     ink::PastePicture(state_, history_, std::move(pasted), styleName);
-    if (state_.SourceJustLoaded) Label4->clear();
+    if (state_.SourceJustLoaded) {
+        Label4->clear();
+        DrawingUnsaved = false;
+    }
     ShowPictures();
-    UpdateUndoCommands();
     if (!batchWindowVisible() && Form4 && TForm4::kBuilt) Form4->show();
     ResetPreview();
 }
@@ -250,7 +293,6 @@ void TForm1::AfterHistoryStep() {
     Label4->setText(Q(ink::StyleLabelText(state_)));
     RefreshPictures();
     SetStatusLine(Q(state_.ImageName));
-    UpdateUndoCommands();
     CenterImages();
     ResetPreview();
 }
@@ -288,6 +330,7 @@ ink::ProgramSettings TForm1::CurrentSettings() const {
     s.text = ink::RememberText(engine_.text);
     s.TextureIndex = engine_.params.finishing.TextureIndex;
     s.TextureStrength = engine_.params.finishing.TextureStrength;
+    s.askBeforeQuitting = AskBeforeQuitting;
     return s;
 }
 
@@ -296,7 +339,8 @@ bool TForm1::ReadSettingsFile() {
     s.window.maximised = false;
     const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     const ink::SettingsReadEnd end =
-        ink::LoadSettingsFile(SettingsPath, s, {desktop.width(), desktop.height()});
+        ink::LoadSettingsFile(ink::SettingsFileToRead(SettingsPath, LegacySettingsPath), s,
+                              {desktop.width(), desktop.height()});
     if (end == ink::SettingsReadEnd::NoFile) return true;
     SkinNumber = s.SkinNumber;
     if (s.window.maximised) {
@@ -312,7 +356,13 @@ bool TForm1::ReadSettingsFile() {
     ink::ApplyRememberedText(s.text, engine_.text);
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
+    AskBeforeQuitting = s.askBeforeQuitting;
     return end != ink::SettingsReadEnd::HeaderMismatch;
+}
+
+void TForm1::UseSettingsFile(const QString& path) {
+    SettingsPath = path;
+    LegacySettingsPath.clear();
 }
 
 void TForm1::WriteSettingsFile() {
@@ -320,7 +370,20 @@ void TForm1::WriteSettingsFile() {
     ink::SaveSettingsFile(SettingsPath, CurrentSettings());
 }
 
+bool TForm1::ConfirmQuit() {
+    if (!DrawingUnsaved || !AskBeforeQuitting) return true;
+    bool doNotAskAgain = false;
+    const bool quit =
+        askWithOption(Text(ink::kTextQuitUnsaved), Text(ink::kTextDoNotAskAgain), doNotAskAgain);
+    if (quit && doNotAskAgain) AskBeforeQuitting = false;
+    return quit;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!ConfirmQuit()) {
+        event->ignore();
+        return;
+    }
     WriteSettingsFile();
     const std::initializer_list<QWidget*> windows = {Form9, Form5, Form3};
     for (QWidget* window : windows)
@@ -408,7 +471,7 @@ void TForm1::Ajoutdetexte1Click() {
 
 void TForm1::RecordDrawingStep() {
     history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, state_.StyleNote);
-    UpdateUndoCommands();
+    DrawingUnsaved = true;
 }
 
 void TForm1::SetEditingShortcuts(bool on) {

@@ -2,9 +2,9 @@
 
 #include <QSlider>
 
-#include "U_graphics/texture_tables.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/panel_widgets.h"
+#include "U_graphics/texture_tables.h"
 
 ink::EngineState& MainWindowParametersHost::engine() {
     return main_.engine();
@@ -39,7 +39,9 @@ bool MainWindowParametersHost::charcoalWindowStyle() const {
     return main_.WindowStyle == ink::WindowStyle::Charcoal;
 }
 
-void MainWindowParametersHost::nextWindowStyle() { main_.CycleWindowStyle(); }
+void MainWindowParametersHost::nextWindowStyle() {
+    main_.CycleWindowStyle();
+}
 
 bool MainWindowParametersHost::batchWindowVisible() const {
     return main_.batchWindowVisible();
@@ -53,6 +55,10 @@ void MainWindowParametersHost::loadTextureTables() {
 
 void MainWindowParametersHost::runDrawingParametersCommand() {
     if (main_.Form4) main_.Form4->showFromMainWindow();
+}
+
+QList<QAction*> MainWindowParametersHost::mainWindowCommands() const {
+    return main_.Commands();
 }
 
 bool MainWindowParametersHost::retouchBrushMode() const {
@@ -124,6 +130,10 @@ void MainWindowTextHost::repaintDrawing() {
 
 void MainWindowTextHost::recordDrawingStep() {
     main_.RecordDrawingStep();
+}
+
+QList<QAction*> MainWindowTextHost::mainWindowCommands() const {
+    return main_.Commands();
 }
 
 void MainWindowTextHost::setEditingShortcuts(bool on) {

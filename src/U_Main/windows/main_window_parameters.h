@@ -32,6 +32,7 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void closeScriptWindow() override {}
     void showScriptWindow() override {}
     void runDrawingParametersCommand() override;
+    QList<QAction*> mainWindowCommands() const override;
     std::string brushDirectory() const override { return brushDirectory_; }
     void setBrushDirectory(const std::string& folder) override { brushDirectory_ = folder; }
     bool retouchBrushMode() const override;
@@ -70,6 +71,7 @@ class MainWindowTextHost : public TextWindowHost {
     void repaintDrawing() override;
     void recordDrawingStep() override;
     void setEditingShortcuts(bool on) override;
+    QList<QAction*> mainWindowCommands() const override;
 
   private:
     TForm1& main_;
