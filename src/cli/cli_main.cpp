@@ -39,6 +39,19 @@ Bytes EncodeForOutput(const std::string& path, const Raster& drawing, int qualit
     throw CliUsageError("OUTPUT must end in .png, .jpg, .jpeg or .bmp: '" + path + "'");
 }
 
+// The source steps, as the Edit menu takes them, into the history the load began, so the
+// corrections and the style read the mean colour of the picture as it then is.
+void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
+                    History& history, EffectHost& host) {
+    for (const SourceStep& step : steps) {
+        try {
+            ApplySourceStep(state, history, host, engine.mean, step);
+        } catch (const std::invalid_argument& e) {
+            throw CliUsageError(std::string("--resize: ") + e.what());
+        }
+    }
+}
+
 int RunConvert(const ConvertOptions& o) {
     // The output format is checked before any work is done.
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
@@ -56,7 +69,12 @@ int RunConvert(const ConvertOptions& o) {
         throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
     LoadSourcePicture(state, history, std::move(*picture));
     const std::string inExt = LowerExtension(o.input);
-    if (inExt == ".jpg" || inExt == ".jpeg") state.Dpi = ReadJpegDensity(o.input);
+    if (inExt == ".jpg" || inExt == ".jpeg") {
+        const Bytes data = ReadWholeFile(o.input);
+        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
+    }
+    TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
+    RunSourceSteps(o.sourceSteps, engine, state, history, host);
 
     ParameterStore& p = engine.params;
     ApplyParameterFileOption(o, p);
@@ -94,7 +112,6 @@ int RunConvert(const ConvertOptions& o) {
     if (o.addText && !o.text.font.name.empty() && !FontInstalled(o.text.font.name))
         throw CliUsageError("--font: no font family '" + o.text.font.name + "' is installed");
 
-    TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
     WriteFileAtomically(o.output,

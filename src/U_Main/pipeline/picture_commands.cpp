@@ -46,8 +46,9 @@ Raster DecodeOpenedFile(const QString& path, int& dpi) {
     const Bytes data = ReadWholeFile(file);
     try {
         if (extension == "jpg" || extension == "jpeg") {
-            Raster picture = DecodeJpeg(data);
-            dpi = ReadJpegDensity(data);
+            int orientation = 1;
+            Raster picture = DecodeUprightJpeg(data, &orientation);
+            dpi = ReadJpegDensity(data, orientation);
             return picture;
         }
         dpi = 72;
@@ -81,8 +82,11 @@ bool LoadImageFile(MainState& state, History& history, const QString& path) {
     std::optional<Raster> picture = LoadPictureByExtension(path.toStdString());
     if (!picture) return false;
     const QString extension = QFileInfo(path).suffix().toLower();
-    state.Dpi =
-        extension == "jpg" || extension == "jpeg" ? ReadJpegDensity(path.toStdString()) : 72;
+    state.Dpi = 72;
+    if (extension == "jpg" || extension == "jpeg") {
+        const Bytes data = ReadWholeFile(path.toStdString());
+        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
+    }
     state.ImageName = QFileInfo(path).fileName().toStdString();
     LoadSourcePicture(state, history, std::move(*picture));
     return true;

@@ -99,6 +99,7 @@ QImage ToImage(const ink::Raster& raster) {
 void TForm1::InstallFileDialogs() {
     chooseOpenFile = [this](const QString& folder) {
         QFileDialog dialog(this, QString(), folder, kOpenFilter);
+        dialog.setLayoutDirection(layoutDirection());
         dialog.setFileMode(QFileDialog::ExistingFile);
         SetUpFileDialog(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -108,6 +109,7 @@ void TForm1::InstallFileDialogs() {
     chooseSaveFile = [this](const QString& folder, const QString& proposed,
                             ink::SaveFormat& format) {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
+        dialog.setLayoutDirection(layoutDirection());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         SetUpFileDialog(dialog);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
@@ -150,6 +152,7 @@ void TForm1::ResetPreview() {
 
 void TForm1::Openpicture1Click() {
     if (Busy) return;
+    CloseBrushWindow();
     state_.Dpi = 72;
     setWaitCursor(true);
     if (parametersWindowVisible()) {

@@ -66,13 +66,23 @@ bool MainWindowParametersHost::retouchBrushMode() const {
 }
 
 void MainWindowParametersHost::retouchBrushOn(const QCursor& cursor) {
-    main_.RetouchBrushMode = true;
-    main_.Image2->setCursor(cursor);
+    main_.RetouchBrushOn(cursor);
 }
 
 void MainWindowParametersHost::retouchBrushOff() {
-    main_.RetouchBrushMode = false;
-    main_.Image2->unsetCursor();
+    main_.RetouchBrushOff();
+}
+
+std::string MainWindowParametersHost::brushDirectory() const {
+    return main_.BrushDirectory;
+}
+
+void MainWindowParametersHost::setBrushDirectory(const std::string& folder) {
+    main_.BrushDirectory = folder;
+}
+
+int MainWindowParametersHost::retouchBrushSize() const {
+    return main_.BrushSize();
 }
 
 int MainWindowParametersHost::zoomPosition() const {

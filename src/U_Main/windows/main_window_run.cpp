@@ -146,6 +146,7 @@ void TForm1::ApplicationIdle() {
         RunningEffect = 0;
         Busy = false;
         FrameRendering = false;
+        if (!RetouchBrushMode && !RetouchMask.empty()) RetouchMask.release();
     }
     if (firstIdle_ && isVisible()) {
         firstIdle_ = false;
@@ -164,8 +165,9 @@ void TForm1::ApplicationIdle() {
 }
 
 void TForm1::FadeIn() {
-    if (LanguageName == "void") LanguageName = std::string(platform->userLanguage());
-    ApplyLanguage();
+    if (LanguageName == "void") DetectLanguage();
+    processMessages();
+    ApplyStoredLanguage();
     if (const auto style = ink::StyleOfSkinNumber(SkinNumber)) SelectWindowStyle(*style);
     ScrollBox1->repaint();
     ScrollBox2->repaint();
@@ -224,6 +226,7 @@ void TForm1::LoadImageFile(const QString& fileName) {
 
 void TForm1::DownloadPicture(const QString& url) {
     CancelRequest = true;
+    CloseBrushWindow();
     setZoom(100);
     ink::Raster picture = ink::DownloadImage(url.toStdString(), std::nullopt, *httpGetter);
     state_.ImageName = ink::kDefaultImageName;
@@ -291,6 +294,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
         return false;
     }
+    if (watched == Image2 && RetouchBrushMode && !CropMode && !DoubleClickGuard &&
+        RetouchEvent(event))
+        return true;
     if (watched == Image1 || watched == Image2)
         return ImageEvent(static_cast<TPictureImage*>(watched), event);
     if (watched == ResizeImage) return SplitterEvent(event);

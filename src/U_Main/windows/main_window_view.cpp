@@ -107,6 +107,7 @@ void TForm1::TrackBar3Change() {
         ScrollBox2->repaint();
     }
     writezoomvalue();
+    RebuildBrushCursor();
 }
 
 void TForm1::WheelTurned(int delta) {
@@ -257,6 +258,7 @@ void TForm1::InertiaTick() {
 }
 
 void TForm1::CropStart() {
+    CloseBrushWindow();
     for (TPictureImage* image : {Image1, Image2}) image->setCursor(Qt::CrossCursor);
     CropMode = true;
     Busy = true;
