@@ -323,7 +323,8 @@ TEST_F(MainWindowFiles, QuitAsksWhileADrawingIsUnsaved) {
 }
 
 // A picture given on the command line opens as the open dialog's picture does: named on the status
-// line (also after the first activation), fitted to its panel, and saved beside itself.
+// line (also after the first activation), fitted to its panel; the save and open dialogs start
+// beside it.
 TEST_F(MainWindowFiles, CommandLinePictureIsNamedFittedAndSavedBesideItself) {
     const QString photo = file("holiday.png", ink::EncodePng(Picture(1600, 1200), 1));
     TForm1 other;
@@ -342,6 +343,13 @@ TEST_F(MainWindowFiles, CommandLinePictureIsNamedFittedAndSavedBesideItself) {
     EXPECT_LE(other.Image1->width(), other.ScrollBox1->width());
     EXPECT_LE(other.Image1->height(), other.ScrollBox1->height());
     other.Savepicture1Click();
+    EXPECT_EQ(folder, dir.path());
+    folder.clear();
+    other.chooseOpenFile = [&](const QString& f) {
+        folder = f;
+        return QString();
+    };
+    other.Openpicture1Click();
     EXPECT_EQ(folder, dir.path());
 }
 

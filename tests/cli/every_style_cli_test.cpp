@@ -1,11 +1,12 @@
 // Every style converts each test photo through both command lines, and a fixed seed repeats.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
 #include "run_process.h"
 
 namespace ink {
@@ -17,8 +18,12 @@ class EveryStyleFromTheCommandLine : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryStyleFromTheCommandLine, ConvertsEachPhotoRepeatably) {
     const int style = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("ink_every_style_" + std::to_string(style));
-    fs::create_directories(dir);
+    // A folder of this run's own: other checkouts on the machine run the same test at once.
+    std::string pattern =
+        (fs::temp_directory_path() / ("ink_every_style_" + std::to_string(style) + "_XXXXXX"))
+            .string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
     for (const char* name : {"chelsea", "coffee", "astronaut"}) {
         const std::string photo = std::string(INK_TEST_DATA_DIR) + "/" + name + ".png";
         const Raster original = DecodePng(ReadWholeFile(photo));

@@ -118,9 +118,10 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void ShowLoadedPicture();
     // An opened picture is fitted to its panel, never enlarged.
     void FitOpenedPicture();
-    // The folder of the picture last loaded from a file; the save dialog starts there until the
-    // user has saved somewhere.
+    // The folder of the picture last loaded from a file. The open and save dialogs start there
+    // until the user has opened or saved somewhere; without one, in the documents folder.
     QString PictureFolder;
+    QString OpenDialogFolder() const;
     QString SaveDialogFolder() const;
     // The fade-in of the first idle moment.
     void FadeIn();

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
@@ -65,17 +66,19 @@ void SetUpFileDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.resize(860, 520);
-    // The name takes the room left; size, type and date each as wide as their contents.
-    const auto widenColumns = [&dialog] {
+    // The places wide enough for their names; in the list the name takes the room left, size,
+    // type and date each as wide as their contents.
+    const auto arrange = [&dialog] {
         auto* list = dialog.findChild<QTreeView*>("treeView");
         if (!list) return false;
+        if (auto* split = dialog.findChild<QSplitter*>("splitter")) split->setSizes({190, 670});
         QHeaderView* header = list->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         return true;
     };
-    if (!widenColumns()) QTimer::singleShot(0, &dialog, [widenColumns] { widenColumns(); });
+    if (!arrange()) QTimer::singleShot(0, &dialog, [arrange] { arrange(); });
 }
 
 ink::Raster FromClipboardImage(const QImage& image) {
@@ -163,7 +166,7 @@ void TForm1::Openpicture1Click() {
     if (Form9 && Form9->isVisible()) Form9->close();
     setZoom(100);
     setWaitCursor(false);
-    const QString chosen = chooseOpenFile(Q(OpenDirectory));
+    const QString chosen = chooseOpenFile(OpenDialogFolder());
     setWaitCursor(true);
     if (!chosen.isEmpty()) openDialogFile_ = chosen;
     std::string folder = OpenDirectory;
@@ -200,10 +203,23 @@ void TForm1::FitOpenedPicture() {
 
 // ---- save ----
 
+namespace {
+
+QString FirstFolder(const std::string& remembered, const QString& pictureFolder,
+                    const ink::Platform& platform) {
+    if (!remembered.empty()) return QString::fromStdString(remembered);
+    if (!pictureFolder.isEmpty()) return pictureFolder;
+    return platform.documentsFolder();
+}
+
+}  // namespace
+
+QString TForm1::OpenDialogFolder() const {
+    return FirstFolder(OpenDirectory, PictureFolder, *platform);
+}
+
 QString TForm1::SaveDialogFolder() const {
-    if (!SaveDirectory.empty()) return Q(SaveDirectory);
-    if (!PictureFolder.isEmpty()) return PictureFolder;
-    return platform->documentsFolder();
+    return FirstFolder(SaveDirectory, PictureFolder, *platform);
 }
 
 bool TForm1::AskOverwrite(const QString& path) {
