@@ -79,19 +79,19 @@ class WindowRoad {
     TForm4 params_{host_};
 };
 
-// "-silent IN '' STYLE": the program's headless run, with the generator pinned.
+// "-silent IN '' STYLE": the program's headless run as SilentMain starts it, with the generator
+// pinned.
 Raster SilentRoad(const QString& photo, int style) {
     ink::EngineState engine;
     ink::MainState state;
     ink::History history(engine.mean);
-    ink::LoadStartupResources(engine, state, history);
     engine.random.setSeed(kSeed);
     engine.random.pinned = true;
     ink::QuietConversionHost host;
     std::ostringstream err;
     const int status = ink::RunSilent(
         ink::ParseSilentArguments({photo.toStdString(), "", std::to_string(style + 1)}), engine,
-        state, history, host, err);
+        state, history, host, err, [&] { ink::LoadStartupResources(engine, state, history); });
     EXPECT_EQ(status, 0) << err.str();
     return state.drawing;
 }

@@ -1,7 +1,7 @@
 // Every style converts each test photo through both command lines, and a fixed seed repeats.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,12 +18,10 @@ class EveryStyleFromTheCommandLine : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryStyleFromTheCommandLine, ConvertsEachPhotoRepeatably) {
     const int style = GetParam();
-    // A folder of this run's own: other checkouts on the machine run the same test at once.
-    std::string pattern =
-        (fs::temp_directory_path() / ("ink_every_style_" + std::to_string(style) + "_XXXXXX"))
-            .string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    // Unique to this run: other runs of the tests may share the machine's temporary folder.
+    const fs::path dir = fs::temp_directory_path() / ("ink_every_style_" + std::to_string(style) +
+                                                      "_" + std::to_string(getpid()));
+    fs::create_directories(dir);
     for (const char* name : {"chelsea", "coffee", "astronaut"}) {
         const std::string photo = std::string(INK_TEST_DATA_DIR) + "/" + name + ".png";
         const Raster original = DecodePng(ReadWholeFile(photo));

@@ -16,10 +16,10 @@ int SilentMain(int argc, char** argv) {
     EngineState engine;
     MainState state;
     History history(engine.mean);
-    LoadStartupResources(engine, state, history);
     QuietConversionHost host;
     const std::vector<std::string> args(argv + 2, argv + argc);
-    return RunSilent(ParseSilentArguments(args), engine, state, history, host, std::cerr);
+    return RunSilent(ParseSilentArguments(args), engine, state, history, host, std::cerr,
+                     [&] { LoadStartupResources(engine, state, history); });
 }
 
 }  // namespace ink
