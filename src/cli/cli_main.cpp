@@ -11,6 +11,7 @@
 #include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/picture_commands.h"
+#include "U_Main/settings/version.h"
 #include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"
@@ -141,13 +142,26 @@ int RunConvert(const ConvertOptions& o, Step& step) {
 
 int main(int argc, char** argv) {
     using namespace ink;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    CliCommand cmd;
+    try {
+        cmd = ParseCommandLine(args);
+    } catch (const CliUsageError& e) {
+        CliCommand unused;
+        const bool command = !args.empty() && FindCommand(CliProgram(unused), args[0]);
+        std::cerr << "inkmorphosis-cli: " << e.what() << "\nRun 'inkmorphosis-cli "
+                  << (command ? args[0] + " " : "") << "--help' for "
+                  << (command ? "its options" : "the commands") << ".\n";
+        return 2;
+    }
     Step step;
     try {
-        const CliCommand cmd = ParseCommandLine(args);
         switch (cmd.kind) {
             case CliCommand::Help:
-                std::cout << CliUsageText();
+                std::cout << CliHelpText(cmd.helpCommand);
+                return 0;
+            case CliCommand::Version:
+                std::cout << "inkmorphosis-cli " << VersionNumber() << "\n";
                 return 0;
             case CliCommand::Styles:
                 PrintStyleCatalogue(std::cout);

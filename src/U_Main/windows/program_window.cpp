@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -95,6 +96,9 @@ void FadeOut(QWidget* splash) {
 int RunWindowedProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ink::kApplicationName);
+    // The desktop ties the windows, the taskbar progress and the icon to the .desktop file.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ink::ApplicationId()));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/inkmorphosis.svg")));
 
     auto splash = std::make_unique<TSplashForm>();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
