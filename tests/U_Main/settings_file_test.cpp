@@ -65,7 +65,9 @@ void ExpectSame(ProgramSettings a, const ProgramSettings& b) {
 TEST(SettingsFile, WritesTheThirtySevenLinesAndReadsThemBack) {
     const ProgramSettings written = Sample();
     const std::vector<std::string> lines = Lines(WriteSettings(written));
-    ASSERT_EQ(lines.size(), 39u);
+    // The 37 lines, the questions' section, then the web addresses' section.
+    ASSERT_GT(lines.size(), 39u);
+    EXPECT_EQ(lines[39], kWebAddressesHeader);
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "[Skin number]"},
         {2, "2"},
@@ -122,6 +124,17 @@ TEST(SettingsFile, TheQuitQuestionIsAskedUnlessTheFileTurnsItOff) {
     ProgramSettings asking;
     EXPECT_EQ(ReadSettings(WriteSettings(asking), read, kLargeDesktop), SettingsReadEnd::Complete);
     EXPECT_TRUE(read.askBeforeQuitting);
+
+    // A file with the web addresses but no questions' section keeps both: asking, and the site.
+    ProgramSettings withSite = Sample();
+    withSite.web.webSite = "https://example.org/";
+    std::vector<std::string> noQuestions = Lines(WriteSettings(withSite));
+    noQuestions.erase(noQuestions.begin() + 37, noQuestions.begin() + 39);
+    ProgramSettings fromWeb;
+    EXPECT_EQ(ReadSettings(Join(noQuestions, noQuestions.size()), fromWeb, kLargeDesktop),
+              SettingsReadEnd::Complete);
+    EXPECT_TRUE(fromWeb.askBeforeQuitting);
+    EXPECT_EQ(fromWeb.web.webSite, "https://example.org/");
 }
 
 TEST(SettingsFile, MaximisedWindowIsStoredAsMinusOneAndRestoredMaximised) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "U_Main/settings/web_addresses.h"
 #include "U_controls2/frame_settings.h"
 #include "U_text/text_settings.h"
 
@@ -16,8 +17,8 @@ namespace ink {
 
 inline constexpr const char* kSettingsFileName = "Inkmorphosis.ini";
 inline constexpr int kSettingsLineCount = 37;
-// The further sections, after line 37: "[Questions]" and whether to ask before quitting with a
-// drawing that was never saved (1) or not (0).
+// The first further section, after line 37: "[Questions]" and whether to ask before quitting with
+// a drawing that was never saved (1) or not (0). The web addresses' section comes last.
 inline constexpr const char* kQuestionsHeader = "[Questions]";
 
 struct WindowPlacement {
@@ -49,6 +50,8 @@ struct ProgramSettings {
     int TextureIndex = -1;
     int TextureStrength = -1;
     bool askBeforeQuitting = true;
+    // After the 37 lines, a section of named lines: a file without it reads as before.
+    WebAddresses web;
 };
 
 struct DesktopSize {
@@ -68,7 +71,7 @@ enum class SettingsReadEnd {
 SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& settings,
                              DesktopSize desktop);
 
-// The 37 lines and the further sections, each line ended by a line feed.
+// The 37 lines, the questions' and the web addresses' sections, each line ended by a line feed.
 std::string WriteSettings(const ProgramSettings& settings);
 
 // Moves a window that does not fit the desktop to its edge and shrinks it to the desktop.

@@ -350,6 +350,7 @@ ink::ProgramSettings TForm1::CurrentSettings() const {
     s.TextureIndex = engine_.params.finishing.TextureIndex;
     s.TextureStrength = engine_.params.finishing.TextureStrength;
     s.askBeforeQuitting = AskBeforeQuitting;
+    s.web = WebAddresses;
     return s;
 }
 
@@ -376,6 +377,8 @@ bool TForm1::ReadSettingsFile() {
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
     AskBeforeQuitting = s.askBeforeQuitting;
+    WebAddresses = s.web;
+    ink::SetWebSiteHost(ink::HostOf(WebAddresses.site()).toStdString());
     return end != ink::SettingsReadEnd::HeaderMismatch;
 }
 
@@ -455,28 +458,6 @@ void ApplyWindowTheme(ink::WindowStyle style) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(theme.palette);
     qApp->setStyleSheet(theme.styleSheet);
-}
-
-// ---- help and update ----
-
-void TForm1::Aideenligne1Click() {
-    if (Busy) return;
-    if (askQuestion(Text(25), QString())) platform->openWebAddress(WebAddresses.helpPage);
-}
-
-void TForm1::Check4Update() {
-    setWaitCursor(true);
-    ink::QtHttpGetter getter(ink::UpdateCheckLimits());
-    const ink::UpdateCheck check =
-        ink::CheckForUpdate(updateGetter ? *updateGetter : getter, WebAddresses.versionFile,
-                            QString::fromUtf8(ink::VersionText()));
-    setWaitCursor(false);
-    if (check.outcome == ink::UpdateCheck::Outcome::NewVersion) {
-        if (askQuestion(check.message, QString()))
-            platform->openWebAddress(WebAddresses.downloadPage);
-    } else {
-        showMessage(check.message);
-    }
 }
 
 // ---- the add-text window ----

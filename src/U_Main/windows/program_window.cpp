@@ -18,6 +18,7 @@
 #include "U_Main/windows/delay_window.h"
 #include "U_Main/windows/fullscreen_window.h"
 #include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_info.h"
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/splash_window.h"
@@ -113,7 +114,8 @@ int RunWindowedProgram(int argc, char** argv) {
     Form1->setWindowOpacity(1 / 255.0);  // invisible until the first idle moment fades it in
     Form1->move(screen.center() - Form1->rect().center());
     splash->AnimateVersionLabel();
-    Form1->Form12 = CreateForm<TForm12>("Form12");
+    static MainWindowInfoHost infoHost(*Form1);
+    Form1->Form12 = CreateForm<TForm12>("Form12", infoHost);
     static MainWindowBrushHost brushHost(*Form1);
     Form1->Form13 = CreateForm<TForm13>("Form13", brushHost);
     splash->setPercentage("10 %");
@@ -126,11 +128,11 @@ int RunWindowedProgram(int argc, char** argv) {
     static MainWindowTextHost textHost(*Form1);
     Form1->Form9 = CreateForm<TForm9>("Form9", textHost);
     splash->setPercentage("40 %");
-    Form1->Form8 = CreateForm<TForm8>("Form8");
+    Form1->Form8 = CreateForm<TForm8>("Form8", infoHost);
     splash->setPercentage("50 %");
     Form1->Form2 = CreateForm<TForm2>("Form2");
     splash->setPercentage("60 %");
-    Form1->Form3 = CreateForm<TForm3>("Form3");
+    Form1->Form3 = CreateForm<TForm3>("Form3", infoHost);
     splash->setPercentage("70 %");
     static MainWindowParametersHost parametersHost(*Form1);
     Form1->Form4 = CreateForm<TForm4>("Form4", parametersHost);
@@ -138,7 +140,8 @@ int RunWindowedProgram(int argc, char** argv) {
     static MainWindowFramesHost framesHost(*Form1);
     Form1->Form5 = CreateForm<TForm5>("Form5", framesHost);
     splash->setPercentage("90 %");
-    Form1->Form6 = CreateForm<TForm6>("Form6");
+    static MainWindowPrintHost printHost(*Form1);
+    Form1->Form6 = CreateForm<TForm6>("Form6", printHost);
     splash->setPercentage("100 %");
     Form1->Form7 = CreateForm<TForm7>("Form7");
     splash->repaint();
