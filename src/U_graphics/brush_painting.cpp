@@ -16,6 +16,7 @@
 #include "progress.h"
 #include "resample.h"
 #include "rotate.h"
+#include "texture_tables.h"
 #include "tiles.h"
 
 namespace ink {
@@ -535,6 +536,7 @@ void OverlayOutlines(Raster& dest, const Raster& layer, int weight) {
 // The watercolour paper, lightening where the map is darker than its mean; repeats every
 // 1023 x 767 pixels. Without loaded tables there is nothing to add.
 void WatercolourPaper(EffectContext& ctx, Raster& dest, int strength) {
+    EnsureTextureTables(ctx.art, ctx.tables);
     const EngineTables& tables = ctx.tables;
     const size_t cells = size_t{EngineTables::kTextureMapColumns} * EngineTables::kTextureMapRows;
     if (!tables.textureTablesLoaded || tables.WatercolorTextureMap.size() < cells) return;
