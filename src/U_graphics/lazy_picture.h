@@ -12,8 +12,13 @@ namespace ink {
 class LazyPicture {
   public:
     LazyPicture() = default;
-    // A picture given as it is (tests, tools, a missing picture left empty).
-    LazyPicture(Raster picture) : picture_(std::move(picture)) {}
+    // A picture given as it is (tests, tools, a missing picture left empty). Explicit, so that a
+    // Raster never binds to a `const LazyPicture&` as a temporary.
+    explicit LazyPicture(Raster picture) : picture_(std::move(picture)) {}
+    LazyPicture& operator=(Raster picture) {
+        *this = LazyPicture(std::move(picture));
+        return *this;
+    }
     // A picture that load() decodes on first read; an exception it throws reaches that reader.
     static LazyPicture Deferred(std::function<Raster()> load);
 

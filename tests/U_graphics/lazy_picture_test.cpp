@@ -24,7 +24,7 @@ TEST(LazyPicture, DecodesOnFirstReadOnly) {
 }
 
 TEST(LazyPicture, GivenPictureIsReadAsItIs) {
-    LazyPicture p = Raster(4, 4, kBlack);
+    LazyPicture p(Raster(4, 4, kBlack));
     EXPECT_TRUE(p.loaded());
     p.edit().setPixel(0, 0, kWhite);
     EXPECT_EQ(p.get().pixel(0, 0), kWhite);
