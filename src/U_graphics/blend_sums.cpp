@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "sse_bytes.h"
 
 namespace ink {
 
@@ -37,22 +35,11 @@ inline void AddPlainKeptChannelSums(const uint8_t* p, const uint8_t* keep, int n
 
 #if defined(__SSE2__)
 
+using sse::kTailMask;
+using sse::Load;
+using sse::Total;
+
 namespace {
-
-// Sixteen zero bytes, then sixteen set ones: 16 bytes from offset k keep the last k bytes.
-constexpr uint8_t kTailMask[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-                                   0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                   0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-
-inline __m128i Load(const uint8_t* p) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-inline uint64_t Total(__m128i v) {
-    uint64_t halves[2];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), v);
-    return halves[0] + halves[1];
-}
 
 // BrushBlend on sixteen bytes, in 16-bit lanes: q t + (255 - t) m stays below 65536.
 inline __m128i Blend16(__m128i q, __m128i t, __m128i m) {
