@@ -10,17 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/download.h"
+#include "U_Main/files/save_drawing.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/history.h"
 #include "U_Main/pipeline/main_state.h"
 #include "U_Main/settings/platform.h"
-#include "U_Main/files/save_drawing.h"
 #include "U_Main/settings/settings_file.h"
 #include "U_Main/settings/update_check.h"
-#include "U_Main/windows/view_geometry.h"
 #include "U_Main/settings/window_styles.h"
+#include "U_Main/windows/view_geometry.h"
 
 class QAction;
 class QLabel;
@@ -111,6 +111,18 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void DownloadPicture(const QString& url);
     // The fade-in of the first idle moment.
     void FadeIn();
+
+    // Interface language (main_window_language.cpp). LanguageName from the user's locale.
+    void DetectLanguage();
+    // Applies the language LanguageName names and checks its menu item; nothing for a name
+    // that is no language.
+    void ApplyStoredLanguage();
+    // The language's texts into every window, its reading order, Qt's translation of the
+    // standard dialogs and its script's font.
+    void ApplyLanguage(std::string_view language);
+    // A language menu item (English1, French1, ... Japanese1).
+    void LanguageItemClick(const std::string& language);
+    QAction* LanguageItem(std::string_view language) const;
 
     // View.
     void FormResize();
@@ -292,7 +304,9 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool AskOverwrite(const QString& path);
     void SaveTo(const QString& chosen, ink::SaveFormat format, bool closeParameters);
     void CreateMenus();
-    void ApplyLanguage();
+    void CreateLanguageMenu();
+    void CaptionMainWindow();
+    void SetReadingOrder(Qt::LayoutDirection direction);
     void Timer1Timer();
     void ShowMenuBar(QMenuBar* bar);
     bool AskStop(const QString& title);
