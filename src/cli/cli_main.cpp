@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
 #include "U_Main/files/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"
@@ -38,6 +38,22 @@ Bytes EncodeForOutput(const std::string& path, const Raster& drawing, int qualit
     throw CliUsageError("OUTPUT must end in .png, .jpg, .jpeg or .bmp: '" + path + "'");
 }
 
+// The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
+// load is, so the corrections read its mean colour.
+void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
+                    EffectHost& host) {
+    if (steps.empty()) return;
+    History history(engine.mean);
+    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+    for (const SourceStep& step : steps) {
+        try {
+            ApplySourceStep(state, history, host, engine.mean, step);
+        } catch (const std::invalid_argument& e) {
+            throw CliUsageError(std::string("--resize: ") + e.what());
+        }
+    }
+}
+
 int RunConvert(const ConvertOptions& o) {
     // The output format is checked before any work is done.
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
@@ -54,7 +70,12 @@ int RunConvert(const ConvertOptions& o) {
         throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
     state.setSourcePicture(std::move(*picture));
     const std::string inExt = LowerExtension(o.input);
-    if (inExt == ".jpg" || inExt == ".jpeg") state.Dpi = ReadJpegDensity(o.input);
+    if (inExt == ".jpg" || inExt == ".jpeg") {
+        const Bytes data = ReadWholeFile(o.input);
+        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
+    }
+    TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
+    RunSourceSteps(o.sourceSteps, engine, state, host);
 
     ParameterStore& p = engine.params;
     ApplyParameterFileOption(o, p);
@@ -92,7 +113,6 @@ int RunConvert(const ConvertOptions& o) {
     if (o.addText && !o.text.font.name.empty() && !FontInstalled(o.text.font.name))
         throw CliUsageError("--font: no font family '" + o.text.font.name + "' is installed");
 
-    TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
     WriteFileAtomically(o.output,

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
@@ -118,6 +119,9 @@ void TForm1::ApplyLanguage(std::string_view language) {
     if (Form4) Form4->applyTexts();
     if (Form5) Form5->applyTexts();
     if (Form9) Form9->applyTexts();
+    if (Form10) Form10->applyTexts();
+    if (Form11) Form11->applyTexts();
+    if (Form13) Form13->applyTexts();
     if (Form4 && Form4->isVisible()) {
         // Shown again, it lays itself out for the new texts.
         Form4->hide();
