@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "U_Main/files/picture_files.h"
+#include "U_Main/files/picture_limits.h"
 #include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "U_text/text_rendering.h"
 #include "cli_options.h"
 #include "cli_styles.h"
@@ -38,6 +40,12 @@ Bytes EncodeForOutput(const std::string& path, const Raster& drawing, int qualit
     throw CliUsageError("OUTPUT must end in .png, .jpg, .jpeg or .bmp: '" + path + "'");
 }
 
+// A step of the conversion that ran out of memory, named in the message.
+struct Step {
+    const char* what = "";
+    int width = 0, height = 0;  // the picture's size once it is known
+};
+
 // The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
 // load is, so the corrections read its mean colour.
 void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
@@ -54,9 +62,22 @@ void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, M
     }
 }
 
-int RunConvert(const ConvertOptions& o) {
+int RunConvert(const ConvertOptions& o, Step& step) {
     // The output format is checked before any work is done.
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
+
+    // The picture first: a file that is no picture is refused before the artwork is loaded.
+    MainState state;
+    step = {"load the picture"};
+    const std::string inExt = LowerExtension(o.input);
+    if (inExt != ".jpg" && inExt != ".jpeg" && inExt != ".png" && inExt != ".bmp")
+        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
+    // As the open dialog loads it: upright, with the resolution of a JPEG.
+    int dpi = 72;
+    Raster picture = DecodeOpenedFile(QString::fromStdString(o.input), dpi);
+    step = {"make the drawing", picture.width(), picture.height()};
+    state.setSourcePicture(std::move(picture));
+    state.Dpi = dpi;
 
     EngineState engine;
     LoadEngineResources(engine);
@@ -64,21 +85,11 @@ int RunConvert(const ConvertOptions& o) {
         engine.random.setSeed(*o.seed);
         engine.random.pinned = true;
     }
-    MainState state;
-    std::optional<Raster> picture = LoadPictureByExtension(o.input);
-    if (!picture)
-        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
-    state.setSourcePicture(std::move(*picture));
-    const std::string inExt = LowerExtension(o.input);
-    if (inExt == ".jpg" || inExt == ".jpeg") {
-        const Bytes data = ReadWholeFile(o.input);
-        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
-    }
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
     RunSourceSteps(o.sourceSteps, engine, state, host);
 
     ParameterStore& p = engine.params;
-    ApplyParameterFileOption(o, p);
+    ApplyParameterFileOption(o, p, std::cerr);
     if (o.style) {
         if (!StyleAvailable(*o.style))
             throw CliUsageError("style " + std::to_string(*o.style) +
@@ -115,6 +126,13 @@ int RunConvert(const ConvertOptions& o) {
 
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
+    if (o.addText && engine.textOverlay.clipped()) {
+        const TextExtent e = MeasureText(engine.text.font, engine.text.text);
+        std::cerr << "inkmorphosis-cli: warning: the text (" << e.width << " x " << e.height
+                  << " pixels) does not fit on the drawing (" << state.drawing.width() << " x "
+                  << state.drawing.height() << "); only the part on it is drawn\n";
+    }
+    step.what = "save the drawing";
     WriteFileAtomically(o.output,
                         EncodeForOutput(o.output, state.drawing, o.jpegQuality, state.Dpi));
     return 0;
@@ -126,6 +144,7 @@ int RunConvert(const ConvertOptions& o) {
 int main(int argc, char** argv) {
     using namespace ink;
     std::vector<std::string> args(argv + 1, argv + argc);
+    Step step;
     try {
         const CliCommand cmd = ParseCommandLine(args);
         switch (cmd.kind) {
@@ -136,8 +155,12 @@ int main(int argc, char** argv) {
                 PrintStyleCatalogue(std::cout);
                 return 0;
             case CliCommand::Convert:
-                return RunConvert(cmd.convert);
+                return RunConvert(cmd.convert, step);
         }
+    } catch (const std::bad_alloc&) {
+        std::cerr << "inkmorphosis-cli: cannot " << step.what << ": "
+                  << OutOfMemoryText(step.width, step.height) << "\n";
+        return 1;
     } catch (const CliUsageError& e) {
         std::cerr << "inkmorphosis-cli: " << e.what() << "\n";
         return 2;
