@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <cstring>
 
 #include "U_About/about_window.h"
@@ -71,6 +73,14 @@ QImage ToImage(const ink::Raster& raster) {
         .copy();
 }
 
+// The dialog's size, type and date columns as wide as what they show, in every language.
+void SizeColumnsToContents(QFileDialog& dialog) {
+    dialog.resize(780, 480);
+    if (auto* details = dialog.findChild<QTreeView*>())
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 // ---- dialogs (tests replace them) ----
@@ -80,6 +90,7 @@ void TForm1::InstallFileDialogs() {
         QFileDialog dialog(this, QString(), folder, kOpenFilter);
         dialog.setLayoutDirection(layoutDirection());
         dialog.setFileMode(QFileDialog::ExistingFile);
+        SizeColumnsToContents(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().first();
@@ -89,6 +100,7 @@ void TForm1::InstallFileDialogs() {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
         dialog.setLayoutDirection(layoutDirection());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        SizeColumnsToContents(dialog);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);
         // The program asks its own overwrite question after adding the extension.

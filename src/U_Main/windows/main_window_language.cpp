@@ -45,8 +45,9 @@ void SpeakInQtDialogs(std::string_view suffix) {
     installed = std::move(translator);
 }
 
-// The language's script comes from its own font, everything else from the fonts the program
-// started with; menus keep their own size.
+// The fonts the program started with, followed by the font of the language's script for what
+// they cannot write (the default fonts write Latin, Greek, Cyrillic and Arabic); menus keep
+// their own size.
 void UseScriptFont(std::string_view family) {
     struct Base {
         const char* className;
@@ -58,7 +59,7 @@ void UseScriptFont(std::string_view family) {
     // The application font first: setting it forgets the fonts of classes.
     for (const Base& base : bases) {
         QFont font = base.font;
-        if (!family.empty()) font.setFamilies({Q(family), QFontInfo(base.font).family()});
+        if (!family.empty()) font.setFamilies({QFontInfo(base.font).family(), Q(family)});
         QApplication::setFont(font, base.className);
     }
 }
@@ -74,7 +75,7 @@ void TForm1::CreateLanguageMenu() {
         if (!language.fontFamily.empty()) {
             // Each language's name in its own script's font, whatever language is in use.
             QFont font;
-            font.setFamilies({Q(language.fontFamily), QFontInfo(Changelangage1->font()).family()});
+            font.setFamilies({QFontInfo(Changelangage1->font()).family(), Q(language.fontFamily)});
             item->setFont(font);
         }
         group->addAction(item);
