@@ -13,9 +13,20 @@ namespace ink {
 
 inline constexpr int kTextCount = 235;
 
-// The web site's host as built in, named by the online-help question (25), the about box's label
-// (40) and the new-version question (182).
-inline constexpr std::string_view kWebSiteHost = "www.inkmorphosis.example";
+// Texts the program has beyond the 235 of every list, numbered on from them; English in every
+// language until the lists carry them.
+inline constexpr int kTextQuitUnsaved = 235;
+inline constexpr int kTextDoNotAskAgain = 236;
+inline constexpr int kTextView = 237;
+inline constexpr int kTextFitToWindow = 238;
+inline constexpr int kTextZoomIn = 239;
+inline constexpr int kTextZoomOut = 240;
+inline constexpr int kTextActualSize = 241;
+
+// The host of the program's web site, named by the online-help question (25), the about box's
+// label (40) and the new-version question (182). None is built in: the web site is a setting, and
+// the program shows those texts only for an address that is set.
+inline constexpr std::string_view kWebSiteHost = "";
 
 // The English list, host filled in.
 TextList EnglishText();
@@ -32,12 +43,16 @@ bool ActivateLanguageTexts(std::string_view language);
 void SetActiveTexts(TextList list);
 const TextList& ActiveTexts();
 
-// Text n of the active list; the empty string for a number the list does not hold.
+// Text n of the active list, or from kTextCount on the program's added text n; the empty string
+// for a number neither holds.
 const std::string& text(int n);
 
 // Text 182 of the active list with the host and the published version in their places: the
 // question that offers a new version for download.
 std::string NewVersionQuestion(std::string_view version);
+std::string NewVersionQuestion(std::string_view version, std::string_view host);
+// Text n of the active list naming `host` (a page's own host rather than the web site's).
+std::string TextWithHost(int n, std::string_view host);
 
 // Puts values[k - 1] where "%k" stands (k one digit not followed by another, so "%100" is no
 // placeholder), in one pass: a value is never searched for placeholders itself.

@@ -11,12 +11,16 @@
 #include <QTranslator>
 #include <memory>
 
+#include "U_About/about_window.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
+#include "U_Paypal/donation_window.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
+#include "U_credits/credits_window.h"
 #include "U_languages/languages.h"
+#include "U_printpreview/print_window.h"
 #include "U_text/text_window.h"
 
 namespace {
@@ -120,6 +124,10 @@ void TForm1::ApplyLanguage(std::string_view language) {
     if (Form4) Form4->applyTexts();
     if (Form5) Form5->applyTexts();
     if (Form9) Form9->applyTexts();
+    if (Form3) Form3->applyTexts();
+    if (Form6) Form6->applyTexts();
+    if (Form8) Form8->applyTexts();
+    if (Form12) Form12->applyTexts();
     if (Form10) Form10->applyTexts();
     if (Form11) Form11->applyTexts();
     if (Form13) Form13->applyTexts();
@@ -158,8 +166,14 @@ void TForm1::CaptionMainWindow() {
     Ajoutdetexte1->setText(Text(21));
     Batchprocessing1->setText(Text(19));
     Script1->setText(Text(208));
+    View1->setTitle(Text(ink::kTextView));
+    ZoomIn1->setText(Text(ink::kTextZoomIn));
+    ZoomOut1->setText(Text(ink::kTextZoomOut));
+    ActualSize1->setText(Text(ink::kTextActualSize));
+    FitToWindow1->setText(Text(ink::kTextFitToWindow));
     Help1->setTitle(Text(22));
     Aideenligne1->setText(Text(24));
+    UserGuide1->setText(QStringLiteral("User guide"));
     Checkforupdate->setText(Text(180));
     Changelangage1->setTitle(Text(6));
     Changewindowstyle1->setTitle(Text(8));
