@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +146,8 @@ void TForm6::CreateControls() {
     UpDown1->setRange(ink::kScaleMin, ink::kScaleMax);
     UpDown1->setSuffix("%");
     UpDown1->setValue(100);
-    scaleRow->addWidget(Label2);
+    Label2->setWordWrap(true);  // two lines where a language needs more room
+    scaleRow->addWidget(Label2, 1);
     scaleRow->addWidget(UpDown1);
     v->addLayout(scaleRow);
 
