@@ -73,6 +73,9 @@ void UseScriptFont(std::string_view family) {
     // The application font first: setting it forgets the fonts of classes.
     for (const Base& base : bases)
         QApplication::setFont(ScriptFont(base.font, family), base.className);
+    // Under the window style's style sheet, controls inside windows keep the font they were
+    // polished with; polishing them again gives them the new one.
+    if (!qApp->styleSheet().isEmpty()) qApp->setStyleSheet(qApp->styleSheet());
 }
 
 }  // namespace
