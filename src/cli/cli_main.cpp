@@ -47,13 +47,10 @@ struct Step {
     int width = 0, height = 0;  // the picture's size once it is known
 };
 
-// The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
-// load is, so the corrections read its mean colour.
+// The source steps, as the Edit menu takes them, into the history the load began, so the
+// corrections and the style read the mean colour of the picture as it then is.
 void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
-                    EffectHost& host) {
-    if (steps.empty()) return;
-    History history(engine.mean);
-    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+                    History& history, EffectHost& host) {
     for (const SourceStep& step : steps) {
         try {
             ApplySourceStep(state, history, host, engine.mean, step);
@@ -77,8 +74,6 @@ int RunConvert(const ConvertOptions& o, Step& step) {
     int dpi = 72;
     Raster picture = DecodeOpenedFile(QString::fromStdString(o.input), dpi);
     step = {"make the drawing", picture.width(), picture.height()};
-    state.setSourcePicture(std::move(picture));
-    state.Dpi = dpi;
 
     EngineState engine;
     LoadEngineResources(engine);
@@ -86,8 +81,11 @@ int RunConvert(const ConvertOptions& o, Step& step) {
         engine.random.setSeed(*o.seed);
         engine.random.pinned = true;
     }
+    History history(engine.mean);
+    LoadSourcePicture(state, history, std::move(picture));
+    state.Dpi = dpi;
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
-    RunSourceSteps(o.sourceSteps, engine, state, host);
+    RunSourceSteps(o.sourceSteps, engine, state, history, host);
 
     ParameterStore& p = engine.params;
     ApplyParameterFileOption(o, p, std::cerr);

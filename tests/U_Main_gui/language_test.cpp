@@ -11,10 +11,13 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +182,7 @@ TEST_F(Languages, SwitchingUpdatesEveryOpenWindowAndTheSliderCaptions) {
         EXPECT_NE(window->windowTitle().trimmed(), Q((*ink::LanguageTexts("English"))[n]).trimmed())
             << n;
     }
+    EXPECT_EQ(donation.ListBox2->item(0)->text(), "$1.50 - un bon café");
 
     choose("German");
     EXPECT_EQ(win.File1->title(), "Datei");
@@ -274,7 +278,7 @@ TEST_F(Languages, EveryTextHasItsGlyphs) {
 }
 
 // The captions the language step writes into controls of a fixed size that cannot show them
-// whole: labels, buttons, check boxes, list boxes and menu bars.
+// whole: labels, buttons, check boxes, radio buttons, group boxes, list boxes and menu bars.
 QStringList Clipped(QWidget& window) {
     QStringList clipped;
     const auto check = [&](const QWidget* w, const QString& text, int room) {
@@ -297,6 +301,10 @@ QStringList Clipped(QWidget& window) {
     }
     for (const QCheckBox* box : window.findChildren<QCheckBox*>())
         check(box, box->text(), box->width() - 20);
+    for (const QRadioButton* button : window.findChildren<QRadioButton*>())
+        check(button, button->text(), button->width() - 20);
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        check(box, box->title(), box->width() - 16);
     for (const QComboBox* box : window.findChildren<QComboBox*>())
         for (int i = 0; i < box->count(); ++i) check(box, box->itemText(i), box->width() - 28);
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
@@ -315,6 +323,7 @@ TEST_F(Languages, EveryCaptionFitsItsControl) {
         EXPECT_EQ(Clipped(win).join("; ").toStdString(), "") << language.name;
         for (QWidget* window : windows()) {
             window->show();
+            QCoreApplication::processEvents();
             EXPECT_EQ(Clipped(*window).join("; ").toStdString(), "")
                 << language.name << " in " << window->objectName().toStdString();
             window->hide();
