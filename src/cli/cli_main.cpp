@@ -67,13 +67,11 @@ int RunConvert(const ConvertOptions& o, Step& step) {
     // The picture first: a file that is no picture is refused before the artwork is loaded.
     MainState state;
     step = {"load the picture"};
-    const std::string inExt = LowerExtension(o.input);
-    if (inExt != ".jpg" && inExt != ".jpeg" && inExt != ".png" && inExt != ".bmp")
-        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
     // As the open dialog loads it: upright, with the resolution of a JPEG.
-    int dpi = 72;
-    Raster picture = DecodeOpenedFile(QString::fromStdString(o.input), dpi);
-    step = {"make the drawing", picture.width(), picture.height()};
+    std::optional<PictureFile> picture = ReadPictureFile(QString::fromStdString(o.input));
+    if (!picture)
+        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
+    step = {"make the drawing", picture->picture.width(), picture->picture.height()};
 
     EngineState engine;
     LoadEngineResources(engine);
@@ -82,8 +80,7 @@ int RunConvert(const ConvertOptions& o, Step& step) {
         engine.random.pinned = true;
     }
     History history(engine.mean);
-    LoadSourcePicture(state, history, std::move(picture));
-    state.Dpi = dpi;
+    LoadPictureFile(state, history, std::move(*picture));
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
     RunSourceSteps(o.sourceSteps, engine, state, history, host);
 
