@@ -18,12 +18,12 @@ QString Text(int n) {
     return QString::fromStdString(ink::text(n));
 }
 
-struct SliderSpec {
+struct SliderRange {
     int caption;  // language entry
     int minimum, maximum, tick;
 };
 
-constexpr SliderSpec kSliders[5] = {
+constexpr SliderRange kSliders[5] = {
     {159, -ink::kAdjustPercentLimit, ink::kAdjustPercentLimit, 5},
     {160, -ink::kAdjustPercentLimit, ink::kAdjustPercentLimit, 5},
     {161, -ink::kAdjustPercentLimit, ink::kAdjustPercentLimit, 5},
@@ -47,16 +47,16 @@ TForm11::TForm11(ModifyWindowHost& host, QWidget* parent)
 void TForm11::CreateControls() {
     setFixedSize(520, 262);
     for (int i = 0; i < 5; ++i) {
-        const SliderSpec& spec = kSliders[i];
+        const SliderRange& range = kSliders[i];
         Label[i] = new QLabel(this);
         Label[i]->setGeometry(14, 8 + 42 * i, 320, 18);
         QSlider* slider = TrackBar[i] = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QString("TrackBar%1").arg(i + 1));
         slider->setGeometry(10, 26 + 42 * i, 330, 22);
-        slider->setRange(spec.minimum, spec.maximum);
+        slider->setRange(range.minimum, range.maximum);
         slider->setTickPosition(QSlider::TicksBelow);
-        slider->setTickInterval(spec.tick);
-        slider->setPageStep(spec.tick);
+        slider->setTickInterval(range.tick);
+        slider->setPageStep(range.tick);
         connect(slider, &QSlider::valueChanged, this,
                 [this, i, slider] { TrackBarChange(i + 1, slider->isSliderDown()); });
         connect(slider, &QSlider::sliderReleased, this, [this, i] {
