@@ -3,13 +3,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <iostream>
 
-#include "U_Main/pipeline/conversion.h"
-#include "U_Main/files/picture_files.h"
-#include "U_Main/files/startup_pictures.h"
-#include "U_text/text_rendering.h"
+#include "cli_batch.h"
+#include "cli_conversion.h"
 #include "cli_options.h"
 #include "cli_styles.h"
 #include "terminal_progress.h"
@@ -17,84 +14,15 @@
 namespace ink {
 namespace {
 
-std::string LowerExtension(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = path.substr(dot);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
-
-Bytes EncodeForOutput(const std::string& path, const Raster& drawing, int quality, int dpi) {
-    const std::string ext = LowerExtension(path);
-    if (ext == ".png") return EncodePng(drawing, 3);
-    if (ext == ".bmp") return EncodeBmp(drawing);
-    if (ext == ".jpg" || ext == ".jpeg") {
-        Bytes jpeg = EncodeJpeg(drawing, quality);
-        WriteJpegDensity(jpeg, dpi);
-        return jpeg;
-    }
-    throw CliUsageError("OUTPUT must end in .png, .jpg, .jpeg or .bmp: '" + path + "'");
-}
-
 int RunConvert(const ConvertOptions& o) {
     // The output format is checked before any work is done.
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
-
     EngineState engine;
-    LoadEngineResources(engine);
-    if (o.seed) {
-        engine.random.setSeed(*o.seed);
-        engine.random.pinned = true;
-    }
+    PrepareEngine(o, engine);
+    SeedForOneFile(o, engine);
     MainState state;
-    std::optional<Raster> picture = LoadPictureByExtension(o.input);
-    if (!picture)
-        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + o.input + "'");
-    state.setSourcePicture(std::move(*picture));
-    const std::string inExt = LowerExtension(o.input);
-    if (inExt == ".jpg" || inExt == ".jpeg") state.Dpi = ReadJpegDensity(o.input);
-
-    ParameterStore& p = engine.params;
-    ApplyParameterFileOption(o, p);
-    if (o.style) {
-        if (!StyleAvailable(*o.style))
-            throw CliUsageError("style " + std::to_string(*o.style) +
-                                " is not available in this build");
-        p.selectStyle(*o.style);
-    }
-    for (int i = 0; i < 5; ++i)
-        if (o.sliders[i]) p.setSlider(i + 1, *o.sliders[i]);
-    p.finishing.softenEdges = o.soften;
-    const bool texture = o.texture || o.textureStrength || !o.textureFile.empty();
-    p.finishing.texture = texture;
-    if (o.textureStrength) p.finishing.TextureStrength = *o.textureStrength;
-    if (o.texture) p.finishing.TextureIndex = *o.texture - 1;
-    engine.selectTexture(p.finishing.TextureIndex);
-    if (!o.textureFile.empty()) {
-        std::optional<Raster> tex = LoadPictureByExtension(o.textureFile);
-        if (!tex || tex->width() < 2 || tex->height() < 2)
-            throw CliUsageError(
-                "--texture-file must be a .png, .jpg or .bmp picture of at least "
-                "2 x 2 pixels: '" +
-                o.textureFile + "'");
-        engine.paperTexture = std::move(*tex);
-    }
-    if (!StyleAvailable(p.CurrentStyle))
-        throw CliUsageError("style " + std::to_string(p.CurrentStyle) +
-                            " is not available in this build");
-
-    p.finishing.addFrame = o.addFrame;
-    engine.frame = o.frame;
-    p.finishing.addText = o.addText;
-    engine.text = o.text;
-    if (o.addText && !o.text.font.name.empty() && !FontInstalled(o.text.font.name))
-        throw CliUsageError("--font: no font family '" + o.text.font.name + "' is installed");
-
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
-    Conversion conversion(engine, state, host);
-    conversion.Timer1Timer();
+    ConvertFile(o.input, engine, state, host);
     WriteFileAtomically(o.output,
                         EncodeForOutput(o.output, state.drawing, o.jpegQuality, state.Dpi));
     return 0;
@@ -117,6 +45,8 @@ int main(int argc, char** argv) {
                 return 0;
             case CliCommand::Convert:
                 return RunConvert(cmd.convert);
+            case CliCommand::Batch:
+                return RunBatch(cmd.convert, cmd.batch);
         }
     } catch (const CliUsageError& e) {
         std::cerr << "inkmorphosis-cli: " << e.what() << "\n";

@@ -109,9 +109,22 @@ int ParseStrength(const std::string& text) {
 const char* CliUsageText() {
     return "usage: inkmorphosis-cli styles\n"
            "       inkmorphosis-cli convert [options] INPUT OUTPUT\n"
+           "       inkmorphosis-cli batch [options] --out DIR FILES... | --list FILE\n"
            "\n"
            "OUTPUT's extension picks the format: .png (lossless), .jpg/.jpeg, .bmp.\n"
-           "options:\n"
+           "batch converts every file as convert would, into DIR/\"Inkmorphosis - NAME\" (NAME\n"
+           "with its extension, which picks the format; other extensions get .bmp added):\n"
+           "  --out DIR           output folder (made when missing)\n"
+           "  --list FILE         the files to convert, one path a line ('-': standard input)\n"
+           "  --workers N         conversions at a time, one processor each (default: every\n"
+           "                      processor this process may use)\n"
+           "  --skip-existing     leave files whose output exists (resumes a run)\n"
+           "  --shard K/N         convert only share K of N of the list (1 <= K <= N); the\n"
+           "                      share is fixed by each file's name, so N runs with K = 1..N\n"
+           "                      convert every file once\n"
+           "  exit status: 0 every file converted or skipped, 1 some file failed, 2 bad usage,\n"
+           "  130 interrupted\n"
+           "options of convert and batch:\n"
            "  --style N           style number 0..26 (see 'styles')\n"
            "  --s1 .. --s5 V      slider 1..5 value (clamped to the style's range)\n"
            "  --soften            soften edges\n"
@@ -139,18 +152,15 @@ const char* CliUsageText() {
            "  --text-x X, --text-y Y   user-defined position (position 0)\n";
 }
 
-CliCommand ParseCommandLine(const std::vector<std::string>& args) {
-    CliCommand cmd;
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") return cmd;
-    if (args[0] == "styles") {
-        if (args.size() > 1) throw CliUsageError("'styles' takes no arguments");
-        cmd.kind = CliCommand::Styles;
-        return cmd;
-    }
-    if (args[0] != "convert") throw CliUsageError("unknown command '" + args[0] + "'");
-    cmd.kind = CliCommand::Convert;
-    ConvertOptions& o = cmd.convert;
-    std::vector<std::string> positional;
+namespace {
+
+// Parses the options `convert` and `batch` share, starting after the command word; the words
+// that are not options go to `positional`, and `extra` gets the first look at every option (it
+// returns false for one that is not its own).
+void ParseConvertArguments(
+    const std::vector<std::string>& args, ConvertOptions& o, std::vector<std::string>& positional,
+    const std::function<bool(const std::string&, const std::function<const std::string&()>&)>&
+        extra) {
     std::string firstFrameOption, firstTextOption;
     bool positionGiven = false, xyGiven = false;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -159,7 +169,9 @@ CliCommand ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw CliUsageError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--style") {
+        if (extra && extra(a, value)) {
+            continue;
+        } else if (a == "--style") {
             o.style = ParseInRange(value(), a, 0, 26);
         } else if (a.size() == 4 && a.compare(0, 3, "--s") == 0 && a[3] >= '1' && a[3] <= '5') {
             o.sliders[a[3] - '1'] = ParseInRange(value(), a, -1000000, 1000000);
@@ -197,7 +209,6 @@ CliCommand ParseCommandLine(const std::vector<std::string>& args) {
             positional.push_back(a);
         }
     }
-    if (positional.size() != 2) throw CliUsageError("convert needs INPUT and OUTPUT");
     if (!firstFrameOption.empty() && !o.addFrame)
         throw CliUsageError(firstFrameOption + " needs --frame STYLE");
     if (!firstTextOption.empty() && !o.addText)
@@ -208,6 +219,63 @@ CliCommand ParseCommandLine(const std::vector<std::string>& args) {
             throw CliUsageError("--text-x and --text-y need --text-position 0");
         o.text.position = kUserDefinedPosition;
     }
+}
+
+// "K/N" with 1 <= K <= N.
+void ParseShard(const std::string& text, BatchOptions& b) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        throw CliUsageError("--shard needs K/N (share K of N, 1 <= K <= N), not '" + text + "'");
+    b.shardCount = ParseInRange(text.substr(slash + 1), "--shard N", 1, 1000000);
+    b.shardIndex = ParseInRange(text.substr(0, slash), "--shard K", 1, b.shardCount);
+}
+
+BatchOptions ParseBatchArguments(const std::vector<std::string>& args, ConvertOptions& o) {
+    BatchOptions b;
+    auto batchOption = [&b](const std::string& a,
+                            const std::function<const std::string&()>& value) {
+        if (a == "--out")
+            b.outDir = value();
+        else if (a == "--list")
+            b.listFile = value();
+        else if (a == "--workers")
+            b.workers = ParseInRange(value(), a, 1, 1024);
+        else if (a == "--skip-existing")
+            b.skipExisting = true;
+        else if (a == "--shard")
+            ParseShard(value(), b);
+        else
+            return false;
+        return true;
+    };
+    ParseConvertArguments(args, o, b.inputs, batchOption);
+    if (b.outDir.empty()) throw CliUsageError("batch needs --out DIR");
+    if (b.inputs.empty() && b.listFile.empty())
+        throw CliUsageError("batch needs FILES or --list FILE");
+    return b;
+}
+
+}  // namespace
+
+CliCommand ParseCommandLine(const std::vector<std::string>& args) {
+    CliCommand cmd;
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") return cmd;
+    if (args[0] == "styles") {
+        if (args.size() > 1) throw CliUsageError("'styles' takes no arguments");
+        cmd.kind = CliCommand::Styles;
+        return cmd;
+    }
+    if (args[0] == "batch") {
+        cmd.kind = CliCommand::Batch;
+        cmd.batch = ParseBatchArguments(args, cmd.convert);
+        return cmd;
+    }
+    if (args[0] != "convert") throw CliUsageError("unknown command '" + args[0] + "'");
+    cmd.kind = CliCommand::Convert;
+    ConvertOptions& o = cmd.convert;
+    std::vector<std::string> positional;
+    ParseConvertArguments(args, o, positional, nullptr);
+    if (positional.size() != 2) throw CliUsageError("convert needs INPUT and OUTPUT");
     o.input = positional[0];
     o.output = positional[1];
     return cmd;

@@ -30,9 +30,20 @@ struct ConvertOptions {
     TextSettings text;
 };
 
+// `batch`: the convert options for every file, and which files go where.
+struct BatchOptions {
+    std::vector<std::string> inputs;  // FILES, in order
+    std::string listFile;             // --list: one path a line ("-": standard input)
+    std::string outDir;               // --out
+    int workers = 0;                  // --workers; 0: one per processor this process may use
+    bool skipExisting = false;
+    int shardIndex = 1, shardCount = 1;  // --shard K/N
+};
+
 struct CliCommand {
-    enum Kind { Help, Styles, Convert } kind = Help;
-    ConvertOptions convert;
+    enum Kind { Help, Styles, Convert, Batch } kind = Help;
+    ConvertOptions convert;  // for Batch: the settings of every file (input and output unused)
+    BatchOptions batch;
 };
 
 struct CliUsageError : std::runtime_error {

@@ -14,6 +14,10 @@
 #include <cmath>
 
 #include "U_About/about_window.h"
+#include "U_Main/files/startup_pictures.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
 #include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
@@ -27,10 +31,6 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/startup_pictures.h"
-#include "U_Main/settings/version.h"
 
 namespace {
 
@@ -235,8 +235,9 @@ void TForm1::CreateMenus() {
     });
     Ajoutdetexte1 =
         item(Edit1, "Ajoutdetexte1", QKeySequence("Ctrl+T"), [this] { Ajoutdetexte1Click(); });
-    Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"), nullptr);
-    Script1 = item(Edit1, "Script1", QKeySequence("F5"), nullptr);
+    Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"),
+                            [this] { Batchprocessing1Click(); });
+    Script1 = item(Edit1, "Script1", QKeySequence("F5"), [this] { Script1Click(); });
 
     Help1 = MainMenu1->addMenu(QString());
     Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
@@ -326,6 +327,8 @@ void TForm1::ApplyLanguage() {
     PopupCopy->setText(Text(14));
     PopupSwap->setText(Text(217));
     Image2->setToolTip(ShowDrawingHint ? Text(26) : QString());
+    if (Form2) Form2->applyTexts();
+    if (Form14) Form14->applyTexts();
 
     // Icon hints: the menu captions, or texts 28 .. 32.
     const int hints[18] = {0, 1, 2, 14, 15, 12, 13, 28, 16, 20, 21, 4, 23, 24, 29, 30, 31, 32};

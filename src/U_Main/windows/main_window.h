@@ -10,17 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/download.h"
+#include "U_Main/files/save_drawing.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/history.h"
 #include "U_Main/pipeline/main_state.h"
 #include "U_Main/settings/platform.h"
-#include "U_Main/files/save_drawing.h"
 #include "U_Main/settings/settings_file.h"
 #include "U_Main/settings/update_check.h"
-#include "U_Main/windows/view_geometry.h"
 #include "U_Main/settings/window_styles.h"
+#include "U_Main/windows/view_geometry.h"
 
 class QAction;
 class QLabel;
@@ -31,6 +31,7 @@ class QProgressBar;
 class QSlider;
 class QTimer;
 class TPictureImage;
+class TWaitingPicture;
 class TScrollPanel;
 class TForm2;
 class TForm3;
@@ -107,6 +108,17 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void FormActivate();
     void EvaluateCommandLine(const QStringList& arguments);
     void LoadImageFile(const QString& fileName);
+    // The batch window's OpenImage: the file as the source, its copy as the drawing, the current
+    // picture. Throws for a file that cannot be read, changing nothing.
+    void OpenBatchPicture(const QString& path);
+    // "Batch processing...": the parameters window closes, the batch window opens.
+    void Batchprocessing1Click();
+    // "Script": the parameters window with the script window docked to its left.
+    void Script1Click();
+    void ShowScriptWindow();
+    // After a script's panel operation: the pictures as they now are, at 100 %, centred.
+    void ScriptPicturesChanged(bool sourceResized);
+    void ShowWaitingPicture(bool on);
     void ScrollBox1FilesDropped(const QStringList& files);
     void DownloadPicture(const QString& url);
     // The fade-in of the first idle moment.
@@ -220,9 +232,10 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     QProgressBar* ProgressBar1 = nullptr;
     QSlider* TrackBar3 = nullptr;
     QWidget* Shape[4] = {};
-    QTimer* Timer1 = nullptr;        // render timer
-    QTimer* ZoomTimer = nullptr;     // continuous zoom
-    QTimer* InertiaTimer = nullptr;  // pan inertia
+    TWaitingPicture* Image6 = nullptr;  // made on first use
+    QTimer* Timer1 = nullptr;           // render timer
+    QTimer* ZoomTimer = nullptr;        // continuous zoom
+    QTimer* InertiaTimer = nullptr;     // pan inertia
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QAction *Openpicture1 = nullptr, *Savepicture1 = nullptr, *Imprimer1 = nullptr,
@@ -271,7 +284,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void refreshFrameSettings() override {}
     void restoreNormalWindow() override;
     void textWritten(const ink::Raster&) override {}
-    void conversionOver() override {}
+    void conversionOver() override;
     void recollapseParameters() override;
 
   protected:

@@ -13,6 +13,14 @@
 #include <vector>
 
 #include "U_About/about_window.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/delay_window.h"
+#include "U_Main/windows/fullscreen_window.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_automation.h"
+#include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/splash_window.h"
+#include "U_Main/windows/view_geometry.h"
 #include "U_Paypal/donation_window.h"
 #include "U_Repository/repository_window.h"
 #include "U_batch/batch_window.h"
@@ -25,13 +33,6 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/delay_window.h"
-#include "U_Main/windows/fullscreen_window.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/main_window_parameters.h"
-#include "U_Main/windows/splash_window.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/windows/view_geometry.h"
 
 namespace {
 
@@ -120,7 +121,8 @@ int RunWindowedProgram(int argc, char** argv) {
     splash->setPercentage("40 %");
     Form1->Form8 = CreateForm<TForm8>("Form8");
     splash->setPercentage("50 %");
-    Form1->Form2 = CreateForm<TForm2>("Form2");
+    static MainWindowBatchHost batchHost(*Form1);
+    Form1->Form2 = CreateForm<TForm2>("Form2", batchHost);
     splash->setPercentage("60 %");
     Form1->Form3 = CreateForm<TForm3>("Form3");
     splash->setPercentage("70 %");
@@ -135,7 +137,8 @@ int RunWindowedProgram(int argc, char** argv) {
     Form1->Form7 = CreateForm<TForm7>("Form7");
     splash->repaint();
     Form1->Repository = CreateForm<TRepository>("Repository");
-    Form1->Form14 = CreateForm<TForm14>("Form14");
+    static MainWindowScriptHost scriptHost(*Form1);
+    Form1->Form14 = CreateForm<TForm14>("Form14", scriptHost);
     Form1->Form15 = CreateForm<TForm15>("Form15");
     if (Form1->Form15) Form1->Form15->onEscape = [Form1] { Form1->EscapePressed(); };
     Form1->EnableWindowCommands();

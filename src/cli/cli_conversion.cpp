@@ -1,0 +1,86 @@
+#include "cli_conversion.h"
+
+#include <optional>
+
+#include "U_Main/files/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_batch/batch_output.h"
+#include "U_text/text_rendering.h"
+#include "cli_styles.h"
+
+namespace ink {
+
+namespace {
+
+bool IsJpegName(const std::string& path) {
+    return HasWrittenFormatExtension(path) && BatchOutputFormat(path) == BatchFormat::Jpeg;
+}
+
+}  // namespace
+
+void PrepareEngine(const ConvertOptions& o, EngineState& engine) {
+    LoadEngineResources(engine);
+    ParameterStore& p = engine.params;
+    ApplyParameterFileOption(o, p);
+    if (o.style) {
+        if (!StyleAvailable(*o.style))
+            throw CliUsageError("style " + std::to_string(*o.style) +
+                                " is not available in this build");
+        p.selectStyle(*o.style);
+    }
+    for (int i = 0; i < 5; ++i)
+        if (o.sliders[i]) p.setSlider(i + 1, *o.sliders[i]);
+    p.finishing.softenEdges = o.soften;
+    const bool texture = o.texture || o.textureStrength || !o.textureFile.empty();
+    p.finishing.texture = texture;
+    if (o.textureStrength) p.finishing.TextureStrength = *o.textureStrength;
+    if (o.texture) p.finishing.TextureIndex = *o.texture - 1;
+    engine.selectTexture(p.finishing.TextureIndex);
+    if (!o.textureFile.empty()) {
+        std::optional<Raster> tex = LoadPictureByExtension(o.textureFile);
+        if (!tex || tex->width() < 2 || tex->height() < 2)
+            throw CliUsageError(
+                "--texture-file must be a .png, .jpg or .bmp picture of at least "
+                "2 x 2 pixels: '" +
+                o.textureFile + "'");
+        engine.paperTexture = std::move(*tex);
+    }
+    if (!StyleAvailable(p.CurrentStyle))
+        throw CliUsageError("style " + std::to_string(p.CurrentStyle) +
+                            " is not available in this build");
+
+    p.finishing.addFrame = o.addFrame;
+    engine.frame = o.frame;
+    p.finishing.addText = o.addText;
+    engine.text = o.text;
+    if (o.addText) {
+        // Text is drawn with the platform's fonts, which need their application object first.
+        EnsureTextRendering();
+        if (!o.text.font.name.empty() && !FontInstalled(o.text.font.name))
+            throw CliUsageError("--font: no font family '" + o.text.font.name + "' is installed");
+    }
+}
+
+void SeedForOneFile(const ConvertOptions& o, EngineState& engine) {
+    engine.random.pinned = o.seed.has_value();
+    engine.random.setSeed(o.seed ? *o.seed : ClockSeed());
+}
+
+void ConvertFile(const std::string& input, EngineState& engine, MainState& state,
+                 ConversionHost& host) {
+    std::optional<Raster> picture = LoadPictureByExtension(input);
+    if (!picture)
+        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + input + "'");
+    state.setSourcePicture(std::move(*picture));
+    state.Dpi = IsJpegName(input) ? ReadJpegDensity(input) : 72;
+    Conversion conversion(engine, state, host);
+    conversion.Timer1Timer();
+}
+
+Bytes EncodeForOutput(const std::string& output, const Raster& drawing, int quality, int dpi) {
+    if (!HasWrittenFormatExtension(output))
+        throw CliUsageError("OUTPUT must end in .png, .jpg, .jpeg or .bmp: '" + output + "'");
+    return EncodeBatchOutput(drawing, BatchOutputFormat(output), quality, dpi);
+}
+
+}  // namespace ink
