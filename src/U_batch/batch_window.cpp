@@ -355,7 +355,7 @@ void TForm2::Button5Click() {
                 : QString("The output directory does not exist:\n%1").arg(Edit1->text()));
         return;
     }
-    running_ = true;
+    SetRunning(true);
     stopRequested_ = false;
     failures_.clear();
     failedRows_.clear();
@@ -394,8 +394,15 @@ void TForm2::Button5Click() {
     FinishRun();
 }
 
+void TForm2::SetRunning(bool on) {
+    running_ = on;
+    // While files are converted the list and its settings stay as they are; Cancel stays.
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button5, Edit1, CheckBox1})
+        w->setEnabled(!on);
+}
+
 void TForm2::FinishRun() {
-    running_ = false;
+    SetRunning(false);
     host_.hideParametersWindow();
     ProgressBar1->hide();
     if (failures_.empty()) {
@@ -412,7 +419,7 @@ void TForm2::FinishRun() {
 }
 
 void TForm2::StopRun() {
-    running_ = false;
+    SetRunning(false);
     ListBox1->clear();
     ProgressBar1->hide();
     StatusLabel->hide();

@@ -121,6 +121,7 @@ class TForm2 : public QWidget {
     void SaveImage(int row);
     void Fail(int row, const QString& reason);
     void ShowProgress(int finished, int total);
+    void SetRunning(bool on);
     void FinishRun();
     void StopRun();
     void ShowSummary();

@@ -85,6 +85,7 @@ void MainWindowBatchHost::setRotateShortcuts(bool on) {
 void TForm1::Batchprocessing1Click() {
     if (Busy || !Form2) return;
     if (Form4) Form4->close();
+    if (!Form2->isVisible()) Form2->move(geometry().center() - Form2->rect().center());
     Form2->show();
     Form2->raise();
     Form2->activateWindow();
