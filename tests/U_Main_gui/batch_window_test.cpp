@@ -14,59 +14,29 @@
 #include "U_Main/files/picture_files.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_automation.h"
-#include "U_graphics/progress.h"
 #include "gui_test_loop.h"
 #include "gui_test_pictures.h"
+#include "inverting_style.h"
 
 namespace {
 
 using ink::Raster;
 
-// The style every conversion of these tests runs: the source inverted row by row, with progress,
-// message runs and the cancel test of a real effect. Hooks act on a given conversion and row.
-struct InvertStyle {
-    static inline int conversions = 0;
-    static inline std::function<void(int conversion, int row)> atRow;
-    static inline bool obeysCancel = true;
-
-    static void Run(ink::Conversion& c) {
-        ++conversions;
-        c.beginWrapper();
-        Raster& d = c.state().drawing;
-        d = c.state().source;
-        const int h = d.height();
-        for (int y = 0; y < h; ++y) {
-            uint8_t* row = d.scanLine(y);
-            for (int i = 0; i < d.width() * 3; ++i) row[i] = 255 - row[i];
-            ink::ReportProgress(c.host(), y, h - 1, 1, 1);
-            if (atRow) atRow(conversions, y);
-            c.host().processMessages();
-            if (obeysCancel && c.host().cancelRequested()) break;
-        }
-        c.Finalize();
-        c.host().setBusy(false);
-    }
-};
-
-Raster Inverted(Raster r) {
-    for (int y = 0; y < r.height(); ++y)
-        for (int i = 0; i < r.width() * 3; ++i) r.scanLine(y)[i] = 255 - r.scanLine(y)[i];
-    return r;
+Raster Inverted(const Raster& r) {
+    return InvertingStyle::Inverted(r);
 }
 
 class BatchWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        InvertStyle::conversions = 0;
-        InvertStyle::atRow = nullptr;
-        InvertStyle::obeysCancel = true;
+        InvertingStyle::Reset();
         win.showError = [this](const QString& text) { errors << text; };
         win.resize(1000, 700);
         win.show();
         QTest::qWait(20);
         win.ApplicationIdle();
         win.Form2 = &batch;
-        win.conversion().wrapperOf = [](int) { return &InvertStyle::Run; };
+        win.conversion().wrapperOf = [](int) { return &InvertingStyle::Run; };
         batch.dialogs.message = [this](QWidget*, const QString&, const QString& text) {
             messages << text;
         };
@@ -106,7 +76,7 @@ class BatchWindow : public ::testing::Test {
 TEST_F(BatchWindow, ProcessWithAnEmptyListClosesTheWindow) {
     process();
     EXPECT_FALSE(batch.isVisible());
-    EXPECT_EQ(InvertStyle::conversions, 0);
+    EXPECT_EQ(InvertingStyle::conversions, 0);
 }
 
 TEST_F(BatchWindow, EachFileIsConvertedAndWrittenInTheFormatOfItsExtension) {
@@ -122,7 +92,7 @@ TEST_F(BatchWindow, EachFileIsConvertedAndWrittenInTheFormatOfItsExtension) {
     batch.addFiles({picture("a.PNG", a), picture("b.bmp", b), ppmPath});
     process();
 
-    EXPECT_EQ(InvertStyle::conversions, 3);
+    EXPECT_EQ(InvertingStyle::conversions, 3);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
     EXPECT_EQ(outputs(), (QStringList{"Inkmorphosis - a.PNG", "Inkmorphosis - b.bmp",
@@ -156,11 +126,11 @@ TEST_F(BatchWindow, ExistingOutputsAreLeftUnlessOverwriteIsChecked) {
 TEST_F(BatchWindow, CancelDuringTheThirdFileKeepsTwoOutputsEmptiesTheListAndCloses) {
     for (int i = 0; i < 5; ++i)
         batch.addFiles({picture(QString("f%1.png").arg(i), Picture(20, 40, i))});
-    InvertStyle::atRow = [this](int conversion, int row) {
+    InvertingStyle::atRow = [this](int conversion, int row) {
         if (conversion == 3 && row == 10) batch.Button4Click();
     };
     process();
-    EXPECT_EQ(InvertStyle::conversions, 3);
+    EXPECT_EQ(InvertingStyle::conversions, 3);
     EXPECT_EQ(outputs(), (QStringList{"Inkmorphosis - f0.png", "Inkmorphosis - f1.png"}));
     EXPECT_EQ(batch.ListBox1->count(), 0);
     EXPECT_TRUE(batch.isVisible());  // closes about a second later
@@ -174,7 +144,7 @@ TEST_F(BatchWindow, AStopBeforeTheConversionStartsConvertsAndSavesNothing) {
     // cancel request.
     QTimer::singleShot(40, &batch, [this] { batch.Button4Click(); });
     process();
-    EXPECT_EQ(InvertStyle::conversions, 0);
+    EXPECT_EQ(InvertingStyle::conversions, 0);
     EXPECT_TRUE(outputs().isEmpty());
     EXPECT_FALSE(win.Busy);
     EXPECT_TRUE(RunUntil([&] { return !batch.isVisible(); }, 5000));
@@ -182,14 +152,14 @@ TEST_F(BatchWindow, AStopBeforeTheConversionStartsConvertsAndSavesNothing) {
 
 TEST_F(BatchWindow, AStopTheConversionDoesNotObeyStillEndsTheRunWithoutSaving) {
     batch.addFiles({picture("a.png", Picture(10, 40)), picture("b.png", Picture(10, 40))});
-    InvertStyle::obeysCancel = false;
+    InvertingStyle::obeysCancel = false;
     // The close timer fires (and clears the batch stop flag) while the conversion goes on.
-    InvertStyle::atRow = [this](int, int row) {
+    InvertingStyle::atRow = [this](int, int row) {
         if (row == 0) batch.Button4Click();
         QThread::msleep(35);
     };
     process();
-    EXPECT_EQ(InvertStyle::conversions, 1);
+    EXPECT_EQ(InvertingStyle::conversions, 1);
     EXPECT_TRUE(outputs().isEmpty());
     EXPECT_TRUE(RunUntil([&] { return !batch.isVisible(); }, 5000));
 }
@@ -201,7 +171,7 @@ TEST_F(BatchWindow, AFileThatCannotBeLoadedIsReportedTheOthersConvertedAndItStay
     const QString good2 = picture("c.png", Picture(12, 12, 2));
     batch.addFiles({broken, good1, dir.path() + "/missing.png", good2});
     process();
-    EXPECT_EQ(InvertStyle::conversions, 2);
+    EXPECT_EQ(InvertingStyle::conversions, 2);
     EXPECT_EQ(outputs(), (QStringList{"Inkmorphosis - a.png", "Inkmorphosis - c.png"}));
     ASSERT_EQ(batch.failures().size(), 2u);
     EXPECT_EQ(batch.failures()[0].file, broken);
@@ -247,7 +217,7 @@ TEST_F(BatchWindow, ProcessWithoutAnExistingOutputFolderSaysSoAndKeepsTheList) {
     batch.addFiles({picture("a.png", Picture(10, 10))});
     batch.Edit1->setText(dir.path() + "/gone/");
     process();
-    EXPECT_EQ(InvertStyle::conversions, 0);
+    EXPECT_EQ(InvertingStyle::conversions, 0);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(batch.ListBox1->count(), 1);
     EXPECT_TRUE(batch.isVisible());

@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "U_Main/files/picture_files.h"
+#include "U_Main/picture_test_support.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/picture_files.h"
-#include "U_Main/picture_test_support.h"
 #include "U_controls/preview_picture.h"
 #include "U_languages/texts.h"
 #include "gui_test_loop.h"

@@ -14,10 +14,10 @@
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls/style_catalogue.h"
-#include "U_graphics/progress.h"
 #include "U_languages/texts.h"
 #include "gui_test_loop.h"
 #include "gui_test_pictures.h"
+#include "inverting_style.h"
 
 namespace {
 
@@ -25,49 +25,22 @@ using ink::Raster;
 
 constexpr int kInvertStyle = 1;  // the style number the tests' own effect stands in for
 
-// The tests' effect for style 1: the source inverted, with progress, message runs and the cancel
-// test. It notes the finishing options it saw.
-struct ScriptedStyle {
-    static inline int conversions = 0;
-    static inline bool frameSeen = false;
-    static inline bool cancelDuringRun = false;
-
-    static void Run(ink::Conversion& c) {
-        ++conversions;
-        frameSeen = c.engine().params.finishing.addFrame;
-        c.beginWrapper();
-        Raster& d = c.state().drawing;
-        d = c.state().source;
-        for (int y = 0; y < d.height(); ++y) {
-            for (int i = 0; i < d.width() * 3; ++i) d.scanLine(y)[i] = 255 - d.scanLine(y)[i];
-            ink::ReportProgress(c.host(), y, d.height() - 1, 1, 1);
-            if (cancelDuringRun && y == 2) c.host().setCancelRequested(true);
-            c.host().processMessages();
-            if (c.host().cancelRequested()) break;
-        }
-        c.Finalize();
-        c.host().setBusy(false);
-    }
-};
-
-Raster Inverted(Raster r) {
-    for (int y = 0; y < r.height(); ++y)
-        for (int i = 0; i < r.width() * 3; ++i) r.scanLine(y)[i] = 255 - r.scanLine(y)[i];
-    return r;
+// The tests' effect stands in for style 1; it cancels itself on row 2 when asked to.
+Raster Inverted(const Raster& r) {
+    return InvertingStyle::Inverted(r);
 }
 
 class ScriptWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        ScriptedStyle::conversions = 0;
-        ScriptedStyle::cancelDuringRun = false;
+        InvertingStyle::Reset();
         win.showError = [this](const QString& text) { errors << text; };
         win.askQuestion = [](const QString&, const QString&) { return true; };
         win.Form4 = &parameters;
         win.Form14 = &script;
         win.Form15 = &delay;
         win.conversion().wrapperOf = [](int style) {
-            return style == kInvertStyle ? &ScriptedStyle::Run : ink::WrapperOf(style);
+            return style == kInvertStyle ? &InvertingStyle::Run : ink::WrapperOf(style);
         };
         script.dialogs.error = [this](QWidget*, const QString& text) { errors << text; };
         script.dialogs.popup = [](QMenu*, QPoint) {};
@@ -134,8 +107,8 @@ TEST_F(ScriptWindow, AStyleRowWithTheFrameOptionGivesTheDrawingThenAFramedCopyAn
     run();
 
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
-    EXPECT_EQ(ScriptedStyle::conversions, 1);
-    EXPECT_FALSE(ScriptedStyle::frameSeen);  // the style row runs without the frame
+    EXPECT_EQ(InvertingStyle::conversions, 1);
+    EXPECT_FALSE(InvertingStyle::frameSeen);  // the style row runs without the frame
     EXPECT_TRUE(engine.params.finishing.addFrame);
     EXPECT_EQ(engine.params.CurrentStyle, ink::kNoEffectStyle);  // the finishing pass
     const Raster& drawing = win.state().drawing;
@@ -163,7 +136,7 @@ TEST_F(ScriptWindow, RowsWithoutACodeAreSkippedAndOperationsRunInOrder) {
           {"unknown", "", "", "", "", "", "150"}});
     run();
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
-    EXPECT_EQ(ScriptedStyle::conversions, 0);
+    EXPECT_EQ(InvertingStyle::conversions, 0);
     ASSERT_TRUE(script.storedImage().picture);
     EXPECT_EQ(*script.storedImage().picture, source);
     // After the swap the drawing is the resized source; the run ends with the source restored.
@@ -184,11 +157,13 @@ TEST_F(ScriptWindow, RetrieveBeforeAnyStoreLeavesThePictures) {
 TEST_F(ScriptWindow, ACancelledStyleRowEndsTheRunWithTheRestoration) {
     const Raster source = win.state().source;
     win.engine().params.finishing.texture = true;
-    ScriptedStyle::cancelDuringRun = true;
+    InvertingStyle::atRow = [this](int, int row) {
+        if (row == 2) win.setCancelRequested(true);
+    };
     fill({{"Pencil sketch 2 (b&w)", "", "", "", "", "", std::to_string(kInvertStyle)},
           {"Store left image", "", "", "", "", "", "105"}});
     run();
-    EXPECT_EQ(ScriptedStyle::conversions, 1);
+    EXPECT_EQ(InvertingStyle::conversions, 1);
     EXPECT_FALSE(script.storedImage().picture);  // the second row never ran
     EXPECT_TRUE(win.engine().params.finishing.texture);
     EXPECT_EQ(win.state().source, source);

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <memory>
 
+#include "U_Main/files/picture_files.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_parameters.h"
-#include "U_Main/files/picture_files.h"
 #include "gui_test_loop.h"
 #include "gui_test_pictures.h"
 
