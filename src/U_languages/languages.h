@@ -1,6 +1,7 @@
 #pragma once
 // The interface languages: their names (as the settings file stores them), their menu captions,
-// their text lists, and the choice of a language from the user's locale.
+// their text lists, what the platform needs to speak them (Qt's own translations, fonts, reading
+// order) and the donation greetings.
 
 #include <span>
 #include <string>
@@ -14,19 +15,23 @@ struct Language {
     std::string_view name;         // "English", "French", ... as stored in LanguageName
     std::string_view listName;     // the list's design name, e.g. "EnglishText"
     std::string_view menuCaption;  // the language menu item, with its accelerator mark
+    std::string_view
+        qtTranslation;  // suffix of Qt's own translation file ("fr", "zh_CN"); "" for none
+    std::string_view fontFamily;  // the font that writes its script; "" where the default does
 };
 
 std::span<const Language> Languages();
 const Language* FindLanguage(std::string_view name);
 
-// The text list of a language: its translation when one is registered, English for a language
-// without one yet, nullptr for a name that is no language (such a name applies nothing).
+// The text list of a language, as compiled in (with "%1" for the host); nullptr for a name that
+// is no language (such a name applies nothing).
 const TextList* LanguageTexts(std::string_view name);
-// Installs a translation; the list must have the English numbering.
-void RegisterLanguageTexts(std::string_view name, TextList list);
 
-// DetectLanguage's table: a Windows locale identifier to a language name; "English" for any
-// identifier the table does not list.
-std::string_view LanguageOfLocale(int localeId);
+// Only Arabic reads from right to left.
+bool IsRightToLeft(std::string_view name);
+
+// The donation window's greeting, line by line: the language's own where it has one, the English
+// one for every other language.
+const TextList& DonationGreeting(std::string_view name);
 
 }  // namespace ink

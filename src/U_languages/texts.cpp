@@ -1,274 +1,96 @@
 #include "texts.h"
 
+#include <cctype>
+
+#include "text_lists.h"
+
 namespace ink {
 namespace {
 
-TextList MakeEnglishText() {
-    const std::string host(kWebSiteHost);
-    return TextList{
-        /* 0 */ "File",
-        /* 1 */ "Open a picture",
-        /* 2 */ "Save the drawing as…",
-        /* 3 */ "Set the drawing as wallpaper",
-        /* 4 */ "Print…",
-        /* 5 */ "Quit",
-        /* 6 */ "Change language…",
-        /* 7 */ "Edit",
-        /* 8 */ "Change window style",
-        /* 9 */ "Resize source image...",
-        /* 10 */ "Rotate right",
-        /* 11 */ "Rotate left",
-        /* 12 */ "Undo",
-        /* 13 */ "Redo",
-        /* 14 */ "Copy drawing to clipboard",
-        /* 15 */ "Paste image from clipboard",
-        /* 16 */ "Modify source image",
-        /* 17 */ "Automatic contrast and sharpening",
-        /* 18 */ "Interrupt process (ESC)",
-        /* 19 */ "Batch processing...",
-        /* 20 */ "Drawing parameters...",
-        /* 21 */ "Add text",
-        /* 22 */ "Help",
-        /* 23 */ "About Inkmorphosis",
-        /* 24 */ "Online help",
-        /* 25 */ std::string("Do you wish to open the online help on ") + host + "?",
-        /* 26 */ "Double-click for full screen preview",
-        /* 27 */ "Use the drawing as source image",
-        /* 28 */ "Crop to selection",
-        /* 29 */ "How about a coffee?",
-        /* 30 */ "zoom –",
-        /* 31 */ "zoom 100%",
-        /* 32 */ "zoom +",
-        /* 33 */ "Files to process",
-        /* 34 */ "Output directory",
-        /* 35 */ "Overwrite existing files",
-        /* 36 */ "Batch processing",
-        /* 37 */ "Add files",
-        /* 38 */ "Cancel",
-        /* 39 */ "Process",
-        /* 40 */ host,
-        /* 41 */ "Go to Inkmorphosis homepage",
-        /* 42 */ "Drawing parameters",
-        /* 43 */ "Edge threshold",
-        /* 44 */ "Edge intensity",
-        /* 45 */ "Color intensity",
-        /* 46 */ "Darken/Lighten",
-        /* 47 */ "Level of contrast",
-        /* 48 */ "Stroke length",
-        /* 49 */ "Color blending ",
-        /* 50 */ "Strength of effect",
-        /* 51 */ "Precision of paintbrush",
-        /* 52 */ "Size of paintbrush",
-        /* 53 */ "Contrast enhancement ",
-        /* 54 */ "Image simplification",
-        /* 55 */ "Brushstrokes intensity",
-        /* 56 */ "Level of abstraction",
-        /* 57 */ "Number of squares",
-        /* 58 */ "Minimum square size",
-        /* 59 */ "Maximum square size",
-        /* 60 */ "Number of circles",
-        /* 61 */ "Minimum radius",
-        /* 62 */ "Maximum radius",
-        /* 63 */ "Blending intensity",
-        /* 64 */ "Minimum brush size",
-        /* 65 */ "Maximum brush size",
-        /* 66 */ "Number of brushstrokes",
-        /* 67 */ "Brushstroke precision",
-        /* 68 */ "Minimum stroke size",
-        /* 69 */ "Maximum stroke size",
-        /* 70 */ "Number of iterations",
-        /* 71 */ "Filter precision",
-        /* 72 */ "Blur strength",
-        /* 73 */ "Old paper defects",
-        /* 74 */ "Sepia coloring",
-        /* 75 */ "Drawing style",
-        /* 76 */ "Soften edges",
-        /* 77 */ "Texture",
-        /* 78 */ "Add a frame",
-        /* 79 */ "Add text",
-        /* 80 */ "Draw!",
-        /* 81 */ "Pencil sketch effects",
-        /* 82 */ "Pencil sketch 1",
-        /* 83 */ "Pencil sketch 2 (b&w)",
-        /* 84 */ "Pencil sketch 3 (color)",
-        /* 85 */ "Oil pastel sketch (color)",
-        /* 86 */ "Pen & Ink sketch effects",
-        /* 87 */ "Pen & Ink sketch 1",
-        /* 88 */ "Painting effects",
-        /* 89 */ "Painting 1 (watercolor)",
-        /* 90 */ "Painting 2 (bilateral filter)",
-        /* 91 */ "Painting 3 (median + bilateral filter)",
-        /* 92 */ "Painting 4 (recursive median filter)",
-        /* 93 */ "Painting 5 (watercolor)",
-        /* 94 */ "Painting 6 (oil painting)",
-        /* 95 */ "Painting 7 (brushstrokes)",
-        /* 96 */ "Stylized effects",
-        /* 97 */ "Pixelation",
-        /* 98 */ "Colored dots",
-        /* 99 */ "Cartoon 1",
-        /* 100 */ "Cartoon 2",
-        /* 101 */ "Miscellaneous effects",
-        /* 102 */ "Vivify photo",
-        /* 103 */ "Vintage photo",
-        /* 104 */ "Merge source and result images",
-        /* 105 */ "No effect",
-        /* 106 */ "Frame, texture and text only",
-        /* 107 */ "Strength...",
-        /* 108 */ "Light texture ",
-        /* 109 */ "Normal texture",
-        /* 110 */ "Strong texture",
-        /* 111 */ "Load parameters",
-        /* 112 */ "Save parameters",
-        /* 113 */ "Reset parameters",
-        /* 114 */ "Inkmorphosis parameter files (*.ikp)|*.ikp",
-        /* 115 */ "Frame parameters",
-        /* 116 */ "Frame style ",
-        /* 117 */ "Fill color",
-        /* 118 */ "Line color",
-        /* 119 */ "Margin size",
-        /* 120 */ "Panel spacing",
-        /* 121 */ "Simple frame ",
-        /* 122 */ "Lined frame ",
-        /* 123 */ "Realistic frame ",
-        /* 124 */ "Colored frame",
-        /* 125 */ "Horizontal triptych ",
-        /* 126 */ "Print preview ",
-        /* 127 */ "Printer ",
-        /* 128 */ "Image scale ",
-        /* 129 */ "Vertical ",
-        /* 130 */ "Horizontal ",
-        /* 131 */ "Position and size of image ",
-        /* 132 */ "Full page ",
-        /* 133 */ "Center image ",
-        /* 134 */ "User-defined position ",
-        /* 135 */ "How about a nice cup of coffee...",
-        /* 136 */ "Choose the amount you wish to donate:",
-        /* 137 */ "Cancel",
-        /* 138 */ "Add text",
-        /* 139 */ "Enter text ",
-        /* 140 */ "Font ",
-        /* 141 */ "Color ",
-        /* 142 */ "User defined position",
-        /* 143 */ "Top left",
-        /* 144 */ "Top middle",
-        /* 145 */ "Top right",
-        /* 146 */ "Middle left",
-        /* 147 */ "Center",
-        /* 148 */ "Middle right",
-        /* 149 */ "Bottom left",
-        /* 150 */ "Bottom middle",
-        /* 151 */ "Bottom right",
-        /* 152 */ "Add shadow to text",
-        /* 153 */ "Resize source image",
-        /* 154 */ "Width ",
-        /* 155 */ "Height ",
-        /* 156 */ "Keep image ratio ",
-        /* 157 */ "Desktop size ",
-        /* 158 */ "Source image modifications",
-        /* 159 */ "Luminosity ",
-        /* 160 */ "Contrast ",
-        /* 161 */ "Saturation",
-        /* 162 */ "Blur/Sharpen ",
-        /* 163 */ "Simplification (median filter) ",
-        /* 164 */ "Reset values",
-        /* 165 */ "Apply changes",
-        /* 166 */ "A file with this name already exists. Do you wish to overwrite it?",
-        /* 167 */ "Do you wish to crop the image?",
-        /* 168 */ "Do you really wish to stop the process?",
-        /* 169 */ "Credits",
-        /* 170 */ "German translation:",
-        /* 171 */ "Italian translation:",
-        /* 172 */ "Czech translation:",
-        /* 173 */ "Polish translation:",
-        /* 174 */ "Russian translation:",
-        /* 175 */ "Chinese translation:",
-        /* 176 */ "Load custom brush",
-        /* 177 */ "Reset brush",
-        /* 178 */ "Dutch translation:",
-        /* 179 */ "Finnish translation:",
-        /* 180 */ "Check for update",
-        /* 181 */ "Inkmorphosis is up to date",
-        /* 182 */ std::string("A new version is available. Do you wish to go to ") + host +
-            " to download version",
-        /* 183 */ "$1.50 - a nice coffee",
-        /* 184 */ "$2.00 - a nice coffee with a cookie",
-        /* 185 */ "$3.00 - a nice coffee with plenty of cookies",
-        /* 186 */ "$5.00 - a large coffee",
-        /* 187 */ "$7.00 - a large organic coffee with homemade cookies",
-        /* 188 */ "$10 - the whole pot",
-        /* 189 */ "$15 - caffeine overload!",
-        /* 190 */ "Orientation",
-        /* 191 */ "Romanian translation:",
-        /* 192 */ "Arabic translation:",
-        /* 193 */ "Swedish translation:",
-        /* 194 */ "Indonesian translation:",
-        /* 195 */ "Brazilian Portuguese translation:",
-        /* 196 */ "Spanish translation:",
-        /* 197 */ "Hindi translation:",
-        /* 198 */ "Afrikaans translation:",
-        /* 199 */ "Painting 8 (expressive brushstrokes)",
-        /* 200 */ "Level of details",
-        /* 201 */ "Latvian translation:",
-        /* 202 */ "Greek translation:",
-        /* 203 */ "Manual brush",
-        /* 204 */ "Hungarian translation:",
-        /* 205 */ "Turkish translation:",
-        /* 206 */ "Emergence",
-        /* 207 */ "Farsi translation:",
-        /* 208 */ "Script",
-        /* 209 */ "New script",
-        /* 210 */ "Load script",
-        /* 211 */ "Save script",
-        /* 212 */ "Add current effect",
-        /* 213 */ "Store left image",
-        /* 214 */ "Store right image",
-        /* 215 */ "Retrieve stored image to left",
-        /* 216 */ "Retrieve stored image to right",
-        /* 217 */ "Swap left and right images",
-        /* 218 */ "Restore source image",
-        /* 219 */ "Resize left image",
-        /* 220 */ "Resize right image",
-        /* 221 */ "Rotate right",
-        /* 222 */ "Rotate left",
-        /* 223 */ "Delete line",
-        /* 224 */ "Insert line",
-        /* 225 */ "Are you sure you wish to start a new script?",
-        /* 226 */ "Action",
-        /* 227 */ "Run script",
-        /* 228 */ "Multiplication",
-        /* 229 */ "Serbian translation:",
-        /* 230 */ "Linear halftoning",
-        /* 231 */ "Angle",
-        /* 232 */ "Brushstrokes",
-        /* 233 */ "Portuguese translation:",
-        /* 234 */ "Japanese translation:",
-    };
+struct Active {
+    TextList raw;     // with placeholders
+    TextList filled;  // with the host
+};
+
+std::string& Host() {
+    static std::string host(kWebSiteHost);
+    return host;
 }
 
-TextList& Active() {
-    static TextList active = EnglishText();
+TextList WithHost(const TextList& raw) {
+    const std::string_view values[] = {Host()};
+    TextList filled;
+    filled.reserve(raw.size());
+    for (const std::string& line : raw) filled.push_back(FillPlaceholders(line, values));
+    return filled;
+}
+
+Active& State() {
+    static Active active{CompiledInTexts("English"), WithHost(CompiledInTexts("English"))};
     return active;
 }
 
 }  // namespace
 
-const TextList& EnglishText() {
-    static const TextList english = MakeEnglishText();
-    return english;
+std::string FillPlaceholders(std::string_view text, std::span<const std::string_view> values) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool mark =
+            text[i] == '%' && i + 1 < text.size() &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+            (i + 2 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 2])));
+        const size_t k = mark ? static_cast<size_t>(text[i + 1] - '0') : 0;
+        if (k >= 1 && k <= values.size()) {
+            out += values[k - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+TextList EnglishText() {
+    return WithHost(CompiledInTexts("English"));
+}
+
+void SetWebSiteHost(std::string host) {
+    Host() = std::move(host);
+    State().filled = WithHost(State().raw);
+}
+
+const std::string& WebSiteHost() {
+    return Host();
+}
+
+bool ActivateLanguageTexts(std::string_view language) {
+    const TextList& list = CompiledInTexts(language);
+    if (list.empty()) return false;
+    SetActiveTexts(list);
+    return true;
 }
 
 void SetActiveTexts(TextList list) {
-    Active() = std::move(list);
+    State().filled = WithHost(list);
+    State().raw = std::move(list);
 }
 
 const TextList& ActiveTexts() {
-    return Active();
+    return State().filled;
 }
 
 const std::string& text(int n) {
     static const std::string none;
-    const TextList& list = Active();
+    const TextList& list = State().filled;
     return n >= 0 && n < static_cast<int>(list.size()) ? list[n] : none;
+}
+
+std::string NewVersionQuestion(std::string_view version) {
+    const TextList& raw = State().raw;
+    if (raw.size() <= 182) return std::string(version);
+    const std::string_view values[] = {Host(), version};
+    return FillPlaceholders(raw[182], values);
 }
 
 }  // namespace ink

@@ -1,28 +1,46 @@
 #pragma once
 // The interface texts: text n is line n (from 0) of the active language's list. Windows take
-// every caption from here; the English list is built in.
+// every caption from here. The lists are compiled-in UTF-8 resources (text_lists.h) in which "%1"
+// stands for the web site's host; the active list has the host in its place.
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "text_lists.h"
 
 namespace ink {
 
 inline constexpr int kTextCount = 235;
 
-// The web site's host, named by a few texts (the online-help question, the about box's label and
-// the new-version question).
+// The web site's host as built in, named by the online-help question (25), the about box's label
+// (40) and the new-version question (182).
 inline constexpr std::string_view kWebSiteHost = "www.inkmorphosis.example";
 
-using TextList = std::vector<std::string>;
+// The English list, host filled in.
+TextList EnglishText();
 
-const TextList& EnglishText();
+// The host the texts name; kWebSiteHost until the program's web-site setting says otherwise.
+// Setting it fills the new host into the active list.
+void SetWebSiteHost(std::string host);
+const std::string& WebSiteHost();
 
-// The active list starts as English; applying a language replaces it.
+// Makes a language's list the active one; false (and nothing changes) for a name that is no
+// language.
+bool ActivateLanguageTexts(std::string_view language);
+// The active list becomes `list` (with "%1" placeholders, as the resources hold it).
 void SetActiveTexts(TextList list);
 const TextList& ActiveTexts();
 
 // Text n of the active list; the empty string for a number the list does not hold.
 const std::string& text(int n);
+
+// Text 182 of the active list with the host and the published version in their places: the
+// question that offers a new version for download.
+std::string NewVersionQuestion(std::string_view version);
+
+// Puts values[k - 1] where "%k" stands (k one digit not followed by another, so "%100" is no
+// placeholder), in one pass: a value is never searched for placeholders itself.
+std::string FillPlaceholders(std::string_view text, std::span<const std::string_view> values);
 
 }  // namespace ink

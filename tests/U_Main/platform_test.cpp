@@ -84,15 +84,6 @@ TEST(Wallpaper, ADesktopThatCannotBeSetGetsAClearMessageNamingTheSavedFile) {
     }
 }
 
-TEST(Locale, LanguageFollowsTheUsersLocale) {
-    const std::pair<const char*, std::string_view> cases[] = {
-        {"fr_CA", "French"},     {"de_AT", "German"},  {"ar_EG", "Arab"},
-        {"pt_BR", "Portuguese"}, {"zh_CN", "Chinese"}, {"zh_HK", "English"},
-        {"ja_JP", "Japanese"},   {"ko_KR", "English"}, {"C", "English"}};
-    for (const auto& [name, language] : cases)
-        EXPECT_EQ(LanguageOfQtLocale(QLocale(name)), language) << name;
-}
-
 // Collects the launcher entry updates a bus delivers.
 class LauncherListener : public QObject {
     Q_OBJECT

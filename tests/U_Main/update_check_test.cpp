@@ -42,7 +42,9 @@ TEST(UpdateCheck, AsksForANewVersionOrSaysUpToDate) {
     const UpdateCheck offer = CheckForUpdate(newer, web.versionFile, "Inkmorphosis 2.80");
     EXPECT_EQ(newer.lastUrl, web.versionFile.toStdString());
     EXPECT_EQ(offer.outcome, UpdateCheck::Outcome::NewVersion);
-    EXPECT_EQ(offer.message.toStdString(), text(182) + " 2.81 ?");
+    EXPECT_EQ(offer.message.toStdString(),
+              "A new version is available. Do you wish to go to www.inkmorphosis.example to "
+              "download version 2.81 ?");
 
     CannedGetter same(BytesOf("2.80\n"));
     const UpdateCheck upToDate = CheckForUpdate(same, web.versionFile, "Inkmorphosis 2.80");

@@ -12,6 +12,8 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include "U_languages/locale_detection.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -152,59 +154,6 @@ WallpaperResult SetWallpaper(const QString& path, const QString& desktopName,
                                 .arg(name))};
 }
 
-std::string_view LanguageOfQtLocale(const QLocale& locale) {
-    switch (locale.language()) {
-        case QLocale::French:
-            return "French";
-        case QLocale::German:
-            return "German";
-        case QLocale::Italian:
-            return "Italian";
-        case QLocale::Czech:
-            return "Czech";
-        case QLocale::Polish:
-            return "Polish";
-        case QLocale::Dutch:
-            return "Dutch";
-        case QLocale::Finnish:
-            return "Finnish";
-        case QLocale::Russian:
-            return "Russian";
-        case QLocale::Romanian:
-            return "Romanian";
-        case QLocale::Arabic:
-            return "Arab";
-        case QLocale::Spanish:
-            return "Spanish";
-        case QLocale::Afrikaans:
-            return "Afrikaans";
-        case QLocale::Swedish:
-            return "Swedish";
-        case QLocale::Greek:
-            return "Greek";
-        case QLocale::Latvian:
-            return "Latvian";
-        case QLocale::Hungarian:
-            return "Hungarian";
-        case QLocale::Turkish:
-            return "Turkish";
-        case QLocale::Serbian:
-            return "Serbian";
-        case QLocale::Portuguese:
-            return "Portuguese";
-        case QLocale::Japanese:
-            return "Japanese";
-        case QLocale::Chinese: {
-            // Only the mainland and Taiwan locales have the Chinese texts.
-            const auto territory = locale.territory();
-            if (territory == QLocale::China || territory == QLocale::Taiwan) return "Chinese";
-            return "English";
-        }
-        default:
-            return "English";
-    }
-}
-
 QString Platform::documentsFolder() const {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -252,7 +201,14 @@ bool Platform::openWebAddress(const QString& url) {
 }
 
 std::string_view Platform::userLanguage() const {
-    return LanguageOfQtLocale(QLocale::system());
+#ifdef Q_OS_WIN
+    return LanguageOfLocale(static_cast<int>(GetUserDefaultLCID()));
+#else
+    const QByteArray all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES"),
+                     lang = qgetenv("LANG");
+    return LanguageOfLocale(LocaleIdentifierOf(
+        MessagesLocale(all.toStdString(), messages.toStdString(), lang.toStdString())));
+#endif
 }
 
 Platform& SystemPlatform() {

@@ -3,7 +3,6 @@
 // wallpaper, taskbar progress, web pages and the user's language. Commands run with argument
 // lists, never through a shell.
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -47,9 +46,6 @@ WallpaperResult SetWallpaper(const QString& path, const QString& desktopName,
 // task bars listen to); maximum <= 0 hides it. False when `bus` is not connected.
 bool SendLauncherProgress(const QDBusConnection& bus, int position, int maximum);
 
-// The program's interface language for a locale; English for a locale without one.
-std::string_view LanguageOfQtLocale(const QLocale& locale);
-
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -59,6 +55,7 @@ class Platform {
     // Progress on the program's taskbar button; maximum <= 0 hides it.
     virtual void setTaskbarProgress(int position, int maximum);
     virtual bool openWebAddress(const QString& url);
+    // DetectLanguage: the interface language of the user's locale.
     virtual std::string_view userLanguage() const;
 };
 

@@ -63,7 +63,7 @@ UpdateCheck CheckForUpdate(HttpGetter& getter, const QString& versionFileUrl,
     if (published == InstalledVersion(caption))
         return {UpdateCheck::Outcome::UpToDate, published, QString::fromStdString(text(181))};
     return {UpdateCheck::Outcome::NewVersion, published,
-            QString::fromStdString(text(182)) + " " + published + " ?"};
+            QString::fromStdString(NewVersionQuestion(published.toStdString()))};
 }
 
 }  // namespace ink

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -34,10 +35,6 @@
 
 namespace {
 
-QString Text(int n) {
-    return QString::fromStdString(ink::text(n));
-}
-
 // The outline colour 12895432 (BGR) of the four shapes.
 const QColor kOutline(0xC8, 0xC4, 0xC4);
 
@@ -48,14 +45,18 @@ TForm1::TForm1(QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(ink::kApplicationName);
     InstallQuestionBoxes();
-    showMessage = [this](const QString& text) {
-        QMessageBox::information(this, ink::kApplicationName, text);
+    const auto messageBox = [this](QMessageBox::Icon icon, const QString& text) {
+        QMessageBox box(icon, ink::kApplicationName, text, QMessageBox::Ok, this);
+        box.setLayoutDirection(layoutDirection());
+        box.exec();
     };
-    showError = [this](const QString& text) {
-        QMessageBox::critical(this, ink::kApplicationName, text);
-    };
+    showMessage = [messageBox](const QString& text) { messageBox(QMessageBox::Information, text); };
+    showError = [messageBox](const QString& text) { messageBox(QMessageBox::Critical, text); };
     InstallFileDialogs();
     SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
+    // The texts name the host whose help and download pages the program opens.
+    const QString host = QUrl(WebAddresses.helpPage).host();
+    if (!host.isEmpty()) ink::SetWebSiteHost(host.toStdString());
     defaultGetter_ = std::make_unique<ink::QtHttpGetter>();
     httpGetter = defaultGetter_.get();
 
@@ -63,7 +64,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateControls();
     CreateMenus();
-    ApplyLanguage();
+    CaptionMainWindow();
 
     conversion_.styleNameText = [this] {
         return ink::StyleName(engine_.params.CurrentStyle, [](int n) { return ink::text(n); });
@@ -243,7 +244,7 @@ void TForm1::CreateMenus() {
     Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
     Checkforupdate = item(Help1, "Checkforupdate", {}, [this] { Check4Update(); });
     Changelangage1 = Help1->addMenu(QString());
-    Changelangage1->setEnabled(false);
+    CreateLanguageMenu();
     Changewindowstyle1 = Help1->addMenu(QString());
     Carbon1 = item(Changewindowstyle1, "Carbon1", {},
                    [this] { SelectWindowStyle(ink::WindowStyle::Charcoal); });
@@ -287,53 +288,6 @@ void TForm1::CreateMenus() {
     QObject::connect(PopupSave, &QAction::triggered, this, [this] {
         if (!Busy) Guarded([this] { Savepicture1Click(); });
     });
-}
-
-void TForm1::ApplyLanguage() {
-    File1->setTitle(Text(0));
-    Openpicture1->setText(Text(1));
-    Savepicture1->setText(Text(2));
-    Imprimer1->setText(Text(4));
-    Quit1->setText(Text(5));
-    Edit1->setTitle(Text(7));
-    Annuler1->setText(Text(12));
-    Rtablir1->setText(Text(13));
-    Copierledessindanslepressepapier1->setText(Text(14));
-    Colleruneimagedepuislepressepapier1->setText(Text(15));
-    Swap1->setText(Text(217));
-    EnregistrerenfonddcranWindows1->setText(Text(3));
-    ModifySourceImage1->setText(Text(16));
-    Redimensionnerlimagesource1->setText(Text(9));
-    Rotateright1->setText(Text(10));
-    Rotateleft1->setText(Text(11));
-    Automaticcontrast1->setText(Text(17));
-    Sketchit1->setText(Text(20));
-    Ajoutdetexte1->setText(Text(21));
-    Batchprocessing1->setText(Text(19));
-    Script1->setText(Text(208));
-    Help1->setTitle(Text(22));
-    Aideenligne1->setText(Text(24));
-    Checkforupdate->setText(Text(180));
-    Changelangage1->setTitle(Text(6));
-    Changewindowstyle1->setTitle(Text(8));
-    Remerciements1->setText(Text(169));
-    About2->setText(Text(23));
-    Unpetitcaf1->setText(Text(29));
-    Canceloperation1->setText(Text(18));
-    Saveinprogress1->setText(Text(2));
-    PopupOpen->setText(Text(1));
-    PopupPaste->setText(Text(15));
-    PopupSave->setText(Text(2));
-    PopupCopy->setText(Text(14));
-    PopupSwap->setText(Text(217));
-    Image2->setToolTip(ShowDrawingHint ? Text(26) : QString());
-    if (Form2) Form2->applyTexts();
-    if (Form14) Form14->applyTexts();
-
-    // Icon hints: the menu captions, or texts 28 .. 32.
-    const int hints[18] = {0, 1, 2, 14, 15, 12, 13, 28, 16, 20, 21, 4, 23, 24, 29, 30, 31, 32};
-    for (int n = 1; n <= 17; ++n) icon[n]->setToolTip(Text(hints[n]));
-    CaptionWindowStyles();
 }
 
 void TForm1::EnableWindowCommands() {

@@ -124,6 +124,18 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     // The fade-in of the first idle moment.
     void FadeIn();
 
+    // Interface language (main_window_language.cpp). LanguageName from the user's locale.
+    void DetectLanguage();
+    // Applies the language LanguageName names and checks its menu item; nothing for a name
+    // that is no language.
+    void ApplyStoredLanguage();
+    // The language's texts into every window, its reading order, Qt's translation of the
+    // standard dialogs and its script's font.
+    void ApplyLanguage(std::string_view language);
+    // A language menu item (English1, French1, ... Japanese1).
+    void LanguageItemClick(const std::string& language);
+    QAction* LanguageItem(std::string_view language) const;
+
     // View.
     void FormResize();
     const ink::MainLayout& layoutNow() const { return layout_; }
@@ -232,10 +244,11 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     QProgressBar* ProgressBar1 = nullptr;
     QSlider* TrackBar3 = nullptr;
     QWidget* Shape[4] = {};
-    TWaitingPicture* Image6 = nullptr;  // made on first use
-    QTimer* Timer1 = nullptr;           // render timer
-    QTimer* ZoomTimer = nullptr;        // continuous zoom
-    QTimer* InertiaTimer = nullptr;     // pan inertia
+    QTimer* Timer1 = nullptr;        // render timer
+    QTimer* ZoomTimer = nullptr;     // continuous zoom
+    QTimer* InertiaTimer = nullptr;  // pan inertia
+    // The small animated waiting picture on the drawing, made on first use.
+    TWaitingPicture* Image6 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QAction *Openpicture1 = nullptr, *Savepicture1 = nullptr, *Imprimer1 = nullptr,
@@ -305,7 +318,9 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool AskOverwrite(const QString& path);
     void SaveTo(const QString& chosen, ink::SaveFormat format, bool closeParameters);
     void CreateMenus();
-    void ApplyLanguage();
+    void CreateLanguageMenu();
+    void CaptionMainWindow();
+    void SetReadingOrder(Qt::LayoutDirection direction);
     void Timer1Timer();
     void ShowMenuBar(QMenuBar* bar);
     bool AskStop(const QString& title);

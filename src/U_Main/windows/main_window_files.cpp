@@ -21,16 +21,16 @@
 #include <cstring>
 
 #include "U_About/about_window.h"
+#include "U_Main/pipeline/picture_commands.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/settings/window_theme.h"
+#include "U_Main/windows/artwork_widgets.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/artwork_widgets.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/panel_widgets.h"
-#include "U_Main/pipeline/picture_commands.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/settings/window_theme.h"
 
 namespace {
 
@@ -77,11 +77,17 @@ QImage ToImage(const ink::Raster& raster) {
 
 void TForm1::InstallFileDialogs() {
     chooseOpenFile = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QString(), folder, kOpenFilter);
+        QFileDialog dialog(this, QString(), folder, kOpenFilter);
+        dialog.setLayoutDirection(layoutDirection());
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
     };
     chooseSaveFile = [this](const QString& folder, const QString& proposed,
                             ink::SaveFormat& format) {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
+        dialog.setLayoutDirection(layoutDirection());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);

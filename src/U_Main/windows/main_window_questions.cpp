@@ -3,14 +3,19 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "U_Main/windows/main_window.h"
+#include "U_languages/texts.h"
 
 namespace {
 
 bool AskInBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& title) {
     TopMostWindowsSteppedBack stepBack;
     QMessageBox box(icon, title, text, QMessageBox::Ok | QMessageBox::Cancel, owner);
+    box.setLayoutDirection(owner->layoutDirection());  // reads as the main window does
+    // The language's own word, also where Qt has no translation of its buttons.
+    box.button(QMessageBox::Cancel)->setText(QString::fromStdString(ink::text(137)));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);  // after the modality, which resets the flags
     box.show();

@@ -17,13 +17,13 @@
 #include <QWindow>
 #include <filesystem>
 
-#include "U_controls/parameter_file.h"
-#include "U_controls/parameters_window.h"
-#include "U_languages/texts.h"
+#include "U_Main/files/picture_files.h"
 #include "U_Main/settings/command_line.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/panel_widgets.h"
-#include "U_Main/files/picture_files.h"
+#include "U_controls/parameter_file.h"
+#include "U_controls/parameters_window.h"
+#include "U_languages/texts.h"
 
 namespace {
 
@@ -159,8 +159,9 @@ void TForm1::ApplicationIdle() {
 }
 
 void TForm1::FadeIn() {
-    if (LanguageName == "void") LanguageName = std::string(platform->userLanguage());
-    ApplyLanguage();
+    if (LanguageName == "void") DetectLanguage();
+    processMessages();
+    ApplyStoredLanguage();
     if (const auto style = ink::StyleOfSkinNumber(SkinNumber)) SelectWindowStyle(*style);
     ScrollBox1->repaint();
     ScrollBox2->repaint();

@@ -1,0 +1,230 @@
+// The interface languages over a real main window with its parameters, frames and add-text
+// windows: the language menu, switching every open window at once, right to left for Arabic,
+// Qt's own dialogs, fonts without missing glyphs, and the choice kept through the settings file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+#include "U_Main/files/picture_files.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/panel_widgets.h"
+#include "U_languages/languages.h"
+#include "gui_test_loop.h"
+
+namespace {
+
+using ink::Raster;
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class GreekPlatform : public ink::Platform {
+  public:
+    std::string_view userLanguage() const override { return "Greek"; }
+};
+
+class Languages : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        win.SettingsPath = dir.path() + "/Inkmorphosis.ini";
+        win.Form4 = &params;
+        win.Form5 = &frames;
+        win.Form9 = &text;
+        win.resize(1000, 700);
+        win.show();
+        QTest::qWait(10);
+    }
+    void TearDown() override {
+        win.LanguageItem("English")->trigger();
+        win.Form4 = nullptr;
+        win.Form5 = nullptr;
+        win.Form9 = nullptr;
+    }
+    void choose(std::string_view language) { win.LanguageItem(language)->trigger(); }
+    bool shows(const QWidget& window, const std::string& caption) {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == Q(caption)) return true;
+        return false;
+    }
+
+    QTemporaryDir dir;
+    TForm1 win;
+    MainWindowParametersHost paramsHost{win};
+    TForm4 params{paramsHost};
+    MainWindowFramesHost framesHost{win};
+    TForm5 frames{framesHost};
+    MainWindowTextHost textHost{win};
+    TForm9 text{textHost};
+};
+
+TEST_F(Languages, MenuHoldsEveryLanguageAsARadioItem) {
+    EXPECT_TRUE(win.Changelangage1->isEnabled());
+    const QList<QAction*> items = win.Changelangage1->actions();
+    ASSERT_EQ(items.size(), 22);
+    const std::span<const ink::Language> languages = ink::Languages();
+    for (int i = 0; i < 22; ++i) {
+        EXPECT_EQ(items[i]->text(), Q(languages[i].menuCaption));
+        EXPECT_TRUE(items[i]->isCheckable());
+        EXPECT_TRUE(items[i]->actionGroup()->isExclusive());
+    }
+    EXPECT_EQ(win.LanguageItem("Arab")->objectName(), "Arab1");
+
+    choose("Japanese");
+    EXPECT_EQ(win.LanguageName, "Japanese");
+    EXPECT_TRUE(win.LanguageItem("Japanese")->isChecked());
+    EXPECT_FALSE(win.LanguageItem("English")->isChecked());
+    EXPECT_EQ(win.Carbon1->text(), "チャコール");
+    EXPECT_EQ(win.Obsidian1->text(), "黒曜石");
+    EXPECT_EQ(win.Slate1->text(), "スレート");
+    choose("English");
+    EXPECT_EQ(win.Carbon1->text(), "Charcoal");
+
+    // While a conversion runs the language stays.
+    win.Busy = true;
+    choose("German");
+    win.Busy = false;
+    EXPECT_EQ(win.LanguageName, "English");
+    EXPECT_TRUE(win.LanguageItem("English")->isChecked());
+    EXPECT_EQ(win.File1->title(), "File");
+}
+
+TEST_F(Languages, SwitchingUpdatesEveryOpenWindowAndTheSliderCaptions) {
+    params.show();
+    frames.show();
+    text.show();
+    ASSERT_TRUE(shows(params, "Edge threshold"));
+
+    choose("French");
+    EXPECT_EQ(win.File1->title(), "Fichier");
+    EXPECT_EQ(win.Openpicture1->text(), "Ouvrir une image");
+    EXPECT_EQ(win.PopupOpen->text(), "Ouvrir une image");
+    EXPECT_EQ(win.Image2->toolTip(), Q(ink::text(26)));
+    EXPECT_EQ(win.Changelangage1->title(), "Changer de langue…");
+    EXPECT_EQ(params.windowTitle(), "Paramètres du dessin");
+    EXPECT_TRUE(params.isVisible());
+    EXPECT_TRUE(shows(params, "Seuil des contours"));
+    EXPECT_FALSE(shows(params, "Edge threshold"));
+    EXPECT_EQ(params.params().SliderCaptions[13][1], "Multiplication");
+    EXPECT_EQ(params.params().SliderCaptions[20][4], "Niveau de détail");
+    EXPECT_EQ(params.styleBoxText(), "Croquis au crayon 1");
+    EXPECT_EQ(frames.windowTitle(), "Paramètres du cadre");
+    EXPECT_EQ(frames.ComboBox1->itemText(0), "Cadre simple ");
+    EXPECT_EQ(text.windowTitle(), "Ajouter du texte");
+    EXPECT_EQ(text.ComboBox1->itemText(1), "En haut à gauche");
+
+    choose("German");
+    EXPECT_EQ(win.File1->title(), "Datei");
+    EXPECT_TRUE(shows(params, "Kantenschwellenwert"));
+    EXPECT_EQ(text.windowTitle(), "Text hinzufügen");
+}
+
+TEST_F(Languages, ArabReadsRightToLeftWithoutMirroringThePictures) {
+    Raster halves(80, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            halves.setPixel(x, y, x < 40 ? ink::Bgr{0, 0, 255} : ink::Bgr{255, 0, 0});
+    const QString photo = dir.path() + "/halves.png";
+    ink::WriteFileAtomically(photo.toStdString(), ink::EncodePng(halves, 6));
+    win.LoadImageFile(photo);
+    const int sourceLeft = win.ScrollBox1->x(), drawingLeft = win.ScrollBox2->x();
+
+    choose("Arab");
+    EXPECT_EQ(win.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(win.MainMenu1->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(win.File1->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(win.PopupMenu1->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(params.layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(win.File1->title(), "ملف");
+
+    // The source stays in the left panel, its red half on the left.
+    EXPECT_EQ(win.ScrollBox1->x(), sourceLeft);
+    EXPECT_EQ(win.ScrollBox2->x(), drawingLeft);
+    EXPECT_LT(sourceLeft, drawingLeft);
+    const QImage shot = win.grab().toImage();
+    const QPoint left = win.Image1->mapTo(&win, QPoint(5, 20));
+    const QPoint right = win.Image1->mapTo(&win, QPoint(win.Image1->width() - 5, 20));
+    EXPECT_EQ(QColor(shot.pixel(left)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(shot.pixel(right)), QColor(0, 0, 255));
+
+    choose("English");
+    EXPECT_EQ(win.layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(win.File1->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(Languages, StandardDialogsSpeakTheLanguage) {
+    choose("German");
+    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+              "Abbrechen");
+    choose("Japanese");
+    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+              "キャンセル");
+    choose("English");
+    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+              "Cancel");
+}
+
+// Every text of every language is laid out in the font the language applies; no character may
+// fall to the missing-glyph box.
+TEST_F(Languages, EveryTextHasItsGlyphs) {
+    for (const ink::Language& language : ink::Languages()) {
+        choose(language.name);
+        const QFont font = QApplication::font("QMenu");
+        for (int n = 0; n < ink::kTextCount; ++n) {
+            QTextLayout layout(Q(ink::text(n)), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns())
+                for (quint32 glyph : run.glyphIndexes())
+                    ASSERT_NE(glyph, 0u) << language.name << " text " << n << " in "
+                                         << run.rawFont().familyName().toStdString();
+        }
+    }
+}
+
+TEST_F(Languages, ChoiceSurvivesARestart) {
+    choose("Swedish");
+    win.WriteSettingsFile();
+
+    TForm1 next;
+    next.SettingsPath = win.SettingsPath;
+    next.show();
+    ASSERT_TRUE(RunUntil([&] { return next.File1->title() == "Arkiv"; }));
+    EXPECT_EQ(next.LanguageName, "Swedish");
+    EXPECT_TRUE(next.LanguageItem("Swedish")->isChecked());
+}
+
+TEST_F(Languages, FirstRunTakesTheLanguageOfTheLocale) {
+    GreekPlatform greek;
+    TForm1 next;
+    next.SettingsPath = dir.path() + "/none.ini";
+    next.platform = &greek;
+    next.show();
+    ASSERT_TRUE(RunUntil([&] { return next.LanguageName != "void"; }));
+    EXPECT_EQ(next.LanguageName, "Greek");
+    EXPECT_EQ(next.File1->title(), "Αρχείο");
+    EXPECT_TRUE(next.LanguageItem("Greek")->isChecked());
+
+    // A stored name that is no language applies nothing.
+    next.LanguageName = "Klingon";
+    next.ApplyStoredLanguage();
+    EXPECT_EQ(next.File1->title(), "Αρχείο");
+}
+
+}  // namespace
