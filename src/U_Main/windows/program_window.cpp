@@ -13,14 +13,6 @@
 #include <vector>
 
 #include "U_About/about_window.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/windows/delay_window.h"
-#include "U_Main/windows/fullscreen_window.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/main_window_automation.h"
-#include "U_Main/windows/main_window_parameters.h"
-#include "U_Main/windows/splash_window.h"
-#include "U_Main/windows/view_geometry.h"
 #include "U_Paypal/donation_window.h"
 #include "U_Repository/repository_window.h"
 #include "U_batch/batch_window.h"
@@ -33,6 +25,14 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
+#include "U_Main/windows/delay_window.h"
+#include "U_Main/windows/fullscreen_window.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_automation.h"
+#include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/splash_window.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/view_geometry.h"
 
 namespace {
 
