@@ -921,6 +921,10 @@ void TForm4::Button4Click() {
     Button4->setChecked(host_.retouchBrushMode());
 }
 
+void TForm4::syncManualBrushButton() {
+    Button4->setChecked(host_.retouchBrushMode());
+}
+
 QCursor TForm4::CreateCursor() const {
     const int d = std::clamp(host_.zoomPosition() * host_.retouchBrushSize() / 120, 16, 250) + 1;
     QImage picture(d, d, QImage::Format_ARGB32);

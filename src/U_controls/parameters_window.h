@@ -118,6 +118,8 @@ class TForm4 : public QWidget {
     void Loadparameters1Click();
     void Saveparameters1Click();
     void Button4Click();  // manual brush on / off
+    // The button shows the mode after the brush window ended it.
+    void syncManualBrushButton();
     void LoadCustomBrush();
     void ResetCustomBrush();
     void collapseToThumbnail();

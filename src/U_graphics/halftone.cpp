@@ -102,7 +102,7 @@ void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest) {
     }
 }
 
-void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest) {
+void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest, int sharpenPasses) {
     EffectHost& host = ctx.host;
     const int angle = ctx.slider(2);
     // P is all white until the first turn sizes it; starting it empty gives the same pixels
@@ -126,8 +126,7 @@ void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest) 
     RotateCentreWithProgress(host, Q, P, R, -angle);
     Q = std::move(R);
     SoftenImage(Q);
-    SharpenImage(Q);
-    SharpenImage(Q);
+    for (int i = 0; i < sharpenPasses; ++i) SharpenImage(Q);
     dest = std::move(Q);
 }
 

@@ -13,7 +13,9 @@ void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest);
 
 // Style 26's whole path for lines at slider 2's angle: pad the source by 25 pixels of its own
 // border bands, turn it, draw the lines, turn back, cut the centre to the source size, soften
-// once and sharpen twice. dest receives the result (soften edges and texture not applied).
-void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest);
+// once and sharpen twice (the retouch brush sharpens once). dest receives the result (soften
+// edges and texture not applied).
+void DrawLinearHalftone(EffectContext& ctx, const Raster& source, Raster& dest,
+                        int sharpenPasses = 2);
 
 }  // namespace ink

@@ -169,7 +169,7 @@ void PencilSketchPass(EffectContext& ctx, const Raster& source, Raster& dest) {
                            CommonTextureStrength(ctx.params.finishing.textureStrengthOrZero()));
 }
 
-void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest) {
+void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest, bool copyColumnOne) {
     const int W = source.width(), H = source.height();
     Raster A, B;
     RotateBitmapWithProgress(ctx.host, source, A, 40);
@@ -179,7 +179,7 @@ void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest) {
     D.draw(B, 0, 0);
     RotateCentreWithProgress(ctx.host, B, A, D, -40);
     B = std::move(D);
-    if (W >= 2)
+    if (copyColumnOne && W >= 2)
         for (int y = 0; y <= H - 2; ++y) {
             uint8_t* row = B.scanLine(y);
             row[0] = row[3], row[1] = row[4], row[2] = row[5];

@@ -11,8 +11,10 @@ struct EffectContext;
 // Style 0's main pass on the turned copy; re-seeds the generator with 1969. The last two rows
 // and columns of dest stay white.
 void PencilSketchPass(EffectContext& ctx, const Raster& source, Raster& dest);
-// Style 0's whole path: turn by 40 degrees, the pass, turn back, cut the centre, soften.
-void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest);
+// Style 0's whole path: turn by 40 degrees, the pass, turn back, cut the centre, column 1 copied
+// onto column 0 (the drawing's, not the retouch brush's), soften.
+void DrawPencilSketch(EffectContext& ctx, const Raster& source, Raster& dest,
+                      bool copyColumnOne = true);
 
 // Style 16. Boosts the contrast of source (pass a working copy); dest receives the drawing.
 // May pull slider 1 down to slider 2.

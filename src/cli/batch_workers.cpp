@@ -55,7 +55,7 @@ FileOutcome ConvertOne(size_t index, const BatchItem& item, EngineState& engine,
         SeedForOneFile(options, engine);
         MainState state;
         WorkerHost host(interrupt);
-        ConvertFile(item.input, engine, state, host);
+        ConvertFile(options, item.input, engine, state, host);
         if (interrupt.load()) {
             outcome.interrupted = true;
             return outcome;

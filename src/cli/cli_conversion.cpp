@@ -4,6 +4,7 @@
 
 #include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/history.h"
 #include "U_batch/batch_output.h"
 #include "U_text/text_rendering.h"
 #include "cli_styles.h"
@@ -14,6 +15,22 @@ namespace {
 
 bool IsJpegName(const std::string& path) {
     return HasWrittenFormatExtension(path) && BatchOutputFormat(path) == BatchFormat::Jpeg;
+}
+
+// The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
+// load is, so the corrections read its mean colour.
+void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
+                    EffectHost& host) {
+    if (steps.empty()) return;
+    History history(engine.mean);
+    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+    for (const SourceStep& step : steps) {
+        try {
+            ApplySourceStep(state, history, host, engine.mean, step);
+        } catch (const std::invalid_argument& e) {
+            throw CliUsageError(std::string("--resize: ") + e.what());
+        }
+    }
 }
 
 }  // namespace
@@ -66,13 +83,17 @@ void SeedForOneFile(const ConvertOptions& o, EngineState& engine) {
     engine.random.setSeed(o.seed ? *o.seed : ClockSeed());
 }
 
-void ConvertFile(const std::string& input, EngineState& engine, MainState& state,
-                 ConversionHost& host) {
+void ConvertFile(const ConvertOptions& o, const std::string& input, EngineState& engine,
+                 MainState& state, ConversionHost& host) {
     std::optional<Raster> picture = LoadPictureByExtension(input);
     if (!picture)
         throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + input + "'");
     state.setSourcePicture(std::move(*picture));
-    state.Dpi = IsJpegName(input) ? ReadJpegDensity(input) : 72;
+    if (IsJpegName(input)) {
+        const Bytes data = ReadWholeFile(input);
+        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
+    }
+    RunSourceSteps(o.sourceSteps, engine, state, host);
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
 }

@@ -21,11 +21,12 @@ void PrepareEngine(const ConvertOptions& o, EngineState& engine);
 // otherwise it is seeded from the clock.
 void SeedForOneFile(const ConvertOptions& o, EngineState& engine);
 
-// Loads `input` as the source image and runs the style on it; state then holds the drawing and
-// the source's resolution. Throws CliUsageError for a file type the program does not open and
-// PictureError for a file it cannot read.
-void ConvertFile(const std::string& input, EngineState& engine, MainState& state,
-                 ConversionHost& host);
+// Loads `input` as the source image, takes the options' source steps (--rotate, --resize, ...)
+// and runs the style on it; state then holds the drawing and the source's resolution. Throws
+// CliUsageError for a file type the program does not open and PictureError for a file it cannot
+// read.
+void ConvertFile(const ConvertOptions& o, const std::string& input, EngineState& engine,
+                 MainState& state, ConversionHost& host);
 
 // The drawing encoded by OUTPUT's extension (case ignored): PNG, BMP, or JPEG at `quality` with
 // the source's resolution. Throws CliUsageError for any other extension.

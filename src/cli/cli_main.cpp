@@ -22,7 +22,7 @@ int RunConvert(const ConvertOptions& o) {
     SeedForOneFile(o, engine);
     MainState state;
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
-    ConvertFile(o.input, engine, state, host);
+    ConvertFile(o, o.input, engine, state, host);
     WriteFileAtomically(o.output,
                         EncodeForOutput(o.output, state.drawing, o.jpegQuality, state.Dpi));
     return 0;

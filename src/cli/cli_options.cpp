@@ -4,6 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "cli/source_options.h"
+
 namespace ink {
 
 namespace {
@@ -135,6 +137,12 @@ const char* CliUsageText() {
            "  --params F.ikp      load a drawing-parameter file first\n"
            "  --quality Q         JPEG quality 1..100 (default 92)\n"
            "  --progress / --no-progress   progress bar on stderr (default: on a terminal)\n"
+           "source image (applied in the order given, before the style):\n"
+           "  --rotate left|right a quarter turn of the picture\n"
+           "  --resize WxH | N%   resample to W x H pixels or to N percent (1..300)\n"
+           "  --auto-contrast     automatic contrast and sharpening\n"
+           "  --adjust B,C,S,BLUR,MEDIAN   brightness, contrast, saturation -100..100,\n"
+           "                      blur (-5..-1) or sharpen (1..5), median simplification 0..9\n"
            "frame (the settings below need --frame):\n"
            "  --frame STYLE       0 simple, 1 lined, 2 realistic, 3 coloured, 4 triptych,\n"
            "                      5 brushstrokes\n"
@@ -193,6 +201,14 @@ void ParseConvertArguments(
             o.progress = true;
         } else if (a == "--no-progress") {
             o.progress = false;
+        } else if (a == "--rotate") {
+            o.sourceSteps.push_back(ParseRotateOption(value()));
+        } else if (a == "--resize") {
+            o.sourceSteps.push_back(ParseResizeOption(value()));
+        } else if (a == "--auto-contrast") {
+            o.sourceSteps.emplace_back().kind = SourceStep::Kind::AutoContrast;
+        } else if (a == "--adjust") {
+            o.sourceSteps.push_back(ParseAdjustOption(value()));
         } else if (a == "--frame") {
             o.frame.style = ParseInRange(value(), a, 0, 5);
             o.addFrame = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "U_Main/pipeline/source_commands.h"
 #include "U_controls2/frame_settings.h"
 #include "U_text/text_settings.h"
 
@@ -28,6 +29,8 @@ struct ConvertOptions {
     FrameSettings frame;
     bool addText = false;  // --text given
     TextSettings text;
+    // --rotate, --resize, --auto-contrast, --adjust, in the order given, before the style.
+    std::vector<SourceStep> sourceSteps;
 };
 
 // `batch`: the convert options for every file, and which files go where.

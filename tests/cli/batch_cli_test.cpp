@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,18 @@ ProcessResult Cli(const std::vector<std::string>& args) {
     return RunProcess(INK_CLI_PATH, args);
 }
 
+// Folders of this process alone, since other test runs may share the temporary folder; removed
+// when the tests end.
+const fs::path& TestRoot() {
+    static const struct Root {
+        fs::path path = fs::temp_directory_path() / ("ink_batch_tests_" + std::to_string(getpid()));
+        ~Root() { fs::remove_all(path); }
+    } root;
+    return root.path;
+}
+
 fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / "ink_batch_tests" / name;
+    const fs::path dir = TestRoot() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -1,6 +1,7 @@
 #include "cli/batch_plan.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,7 @@ TEST(BatchPlan, SharesTogetherPlanTheWholeListAndRefuseTheSameFiles) {
 }
 
 TEST(BatchPlan, SkipExistingLeavesFilesWhoseOutputIsThere) {
-    const fs::path dir = fs::temp_directory_path() / "ink_batch_plan";
+    const fs::path dir = fs::temp_directory_path() / ("ink_batch_plan_" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "Inkmorphosis - done.jpg") << "x";
     fs::remove(dir / "Inkmorphosis - new.jpg");
@@ -90,6 +91,7 @@ TEST(BatchPlan, SkipExistingLeavesFilesWhoseOutputIsThere) {
     EXPECT_EQ(plan.todo[0].input, "/in/new.jpg");
     o.skipExisting = false;
     EXPECT_EQ(PlanBatch({"/in/done.jpg", "/in/new.jpg"}, o).todo.size(), 2u);
+    fs::remove_all(dir);
 }
 
 TEST(BatchProgress, LineShowsDoneFailedAndTheTimeLeft) {

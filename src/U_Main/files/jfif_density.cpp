@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "U_Main/files/picture_files.h"
+#include "U_graphics/orientation.h"
 
 namespace ink {
 namespace {
@@ -26,9 +27,10 @@ std::optional<size_t> FindJfif(const uint8_t* data, size_t size) {
     return std::nullopt;
 }
 
-int DensityToDpi(const uint8_t* units) {
-    const int horizontal = (units[1] << 8) | units[2];
-    return std::clamp(horizontal, kDefaultDpi, kMaxDpi);
+// The horizontal density follows the units byte, the vertical one comes after it.
+int DensityToDpi(const uint8_t* units, bool vertical = false) {
+    const uint8_t* density = units + (vertical ? 3 : 1);
+    return std::clamp((density[0] << 8) | density[1], kDefaultDpi, kMaxDpi);
 }
 
 std::array<uint8_t, kDensityBytes> DpiFields(int dpi) {
@@ -47,8 +49,13 @@ Bytes ReadHead(std::istream& in) {
 }  // namespace
 
 int ReadJpegDensity(const Bytes& data) {
+    return ReadJpegDensity(data, 1);
+}
+
+int ReadJpegDensity(const Bytes& data, int orientation) {
     const auto at = FindJfif(data.data(), data.size());
-    return at ? DensityToDpi(data.data() + *at + kUnitsOffset) : kDefaultDpi;
+    return at ? DensityToDpi(data.data() + *at + kUnitsOffset, OrientationSwapsAxes(orientation))
+              : kDefaultDpi;
 }
 
 void WriteJpegDensity(Bytes& data, int dpi) {

@@ -25,7 +25,7 @@ void CheckPictureSize(int width, int height) {
 Raster DecodePicture(const Bytes& data, PictureKind kind) {
     switch (kind) {
         case PictureKind::Jpeg:
-            return DecodeJpeg(data);
+            return DecodeUprightJpeg(data);
         case PictureKind::Png:
             return DecodePng(data);
         case PictureKind::Bmp:
@@ -81,7 +81,7 @@ std::optional<Raster> LoadPictureByExtension(const std::string& path) {
         return std::nullopt;
     const Bytes data = ReadWholeFile(path);
     try {
-        if (extension == ".jpg" || extension == ".jpeg") return DecodeJpeg(data);
+        if (extension == ".jpg" || extension == ".jpeg") return DecodeUprightJpeg(data);
         if (extension == ".png") return DecodePng(data);
         return DecodeWithQt(data, "BMP");
     } catch (const PictureError& e) {

@@ -31,6 +31,12 @@ Raster DecodePng(const Bytes& data);
 Raster DecodeWithQt(const Bytes& data, const char* format);  // "BMP", "GIF"
 Raster DecodePicture(const Bytes& data, PictureKind kind);
 
+// A photo's EXIF orientation (1..8); 1 when the data carries none or an unreadable one.
+int ReadExifOrientation(const Bytes& data);
+// DecodeJpeg, then turned upright by the EXIF orientation (every picture entering the program
+// from a file or the web comes this way). `orientation` receives the tag applied.
+Raster DecodeUprightJpeg(const Bytes& data, int* orientation = nullptr);
+
 // The kind a fetched stream declares by its first bytes; throws "Unrecognized file format!".
 PictureKind SniffPictureKind(const Bytes& data);
 
@@ -56,6 +62,9 @@ std::optional<Raster> LoadPictureByExtension(const std::string& path);
 int ReadJpegDensity(const std::string& path);
 void WriteJpegDensity(const std::string& path, int dpi);
 int ReadJpegDensity(const Bytes& data);
+// The density across the picture as shown: the vertical one when the orientation turns the
+// stored picture a quarter turn.
+int ReadJpegDensity(const Bytes& data, int orientation);
 void WriteJpegDensity(Bytes& data, int dpi);
 
 }  // namespace ink

@@ -41,8 +41,9 @@ Raster DecodeOpenedFile(const QString& path, int& dpi) {
     const Bytes data = ReadWholeFile(file);
     try {
         if (extension == "jpg" || extension == "jpeg") {
-            Raster picture = DecodeJpeg(data);
-            dpi = ReadJpegDensity(data);
+            int orientation = 1;
+            Raster picture = DecodeUprightJpeg(data, &orientation);
+            dpi = ReadJpegDensity(data, orientation);
             return picture;
         }
         dpi = 72;

@@ -224,12 +224,14 @@ void TForm1::CreateMenus() {
         item(Edit1, "EnregistrerenfonddcranWindows1", QKeySequence("Ctrl+W"),
              [this] { EnregistrerenfonddcranWindows1Click(); });
     Edit1->addSeparator();
-    ModifySourceImage1 = item(Edit1, "ModifySourceImage1", QKeySequence("F9"), nullptr);
-    Redimensionnerlimagesource1 =
-        item(Edit1, "Redimensionnerlimagesource1", QKeySequence("Ctrl+R"), nullptr);
-    Rotateright1 = item(Edit1, "Rotateright1", QKeySequence("R"), nullptr);
-    Rotateleft1 = item(Edit1, "Rotateleft1", QKeySequence("L"), nullptr);
-    Automaticcontrast1 = item(Edit1, "Automaticcontrast1", QKeySequence("Ctrl+A"), nullptr);
+    ModifySourceImage1 = item(Edit1, "ModifySourceImage1", QKeySequence("F9"),
+                              [this] { ModifySourceImage1Click(); });
+    Redimensionnerlimagesource1 = item(Edit1, "Redimensionnerlimagesource1", QKeySequence("Ctrl+R"),
+                                       [this] { Redimensionnerlimagesource1Click(); });
+    Rotateright1 = item(Edit1, "Rotateright1", QKeySequence("R"), [this] { Rotateright1Click(); });
+    Rotateleft1 = item(Edit1, "Rotateleft1", QKeySequence("L"), [this] { Rotateleft1Click(); });
+    Automaticcontrast1 = item(Edit1, "Automaticcontrast1", QKeySequence("Ctrl+A"),
+                              [this] { Automaticcontrast1Click(); });
     Edit1->addSeparator();
     Sketchit1 = item(Edit1, "Sketchit1", QKeySequence("F10"), [this] {
         if (Form4) Form4->showFromMainWindow();

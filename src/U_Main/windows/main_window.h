@@ -16,11 +16,13 @@
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/history.h"
 #include "U_Main/pipeline/main_state.h"
+#include "U_Main/pipeline/source_commands.h"
 #include "U_Main/settings/platform.h"
 #include "U_Main/settings/settings_file.h"
 #include "U_Main/settings/update_check.h"
 #include "U_Main/settings/window_styles.h"
 #include "U_Main/windows/view_geometry.h"
+#include "U_graphics/retouch_brush.h"
 
 class QAction;
 class QLabel;
@@ -172,6 +174,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void Ajoutdetexte1Click();
     // The drawing as it now is, with its text, becomes a history step.
     void RecordDrawingStep();
+    // Undo and redo, commands and icons, follow the history.
+    void UpdateUndoCommands();
     // Paste, copy and the rotations give up their keys while the add-text window is open.
     void SetEditingShortcuts(bool on);
 
@@ -208,6 +212,26 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     std::function<QString(const QString& folder)> chooseOpenFile;
     std::function<QString(const QString& folder, const QString& proposed, ink::SaveFormat& format)>
         chooseSaveFile;
+
+    // Source-image commands (main_window_source.cpp).
+    void Rotateleft1Click();
+    void Rotateright1Click();
+    void Automaticcontrast1Click();
+    void ModifySourceImage1Click();
+    void Redimensionnerlimagesource1Click();
+    // Resamples both pictures to width x height (nothing for a side of 1 or less); the text
+    // window, if open, comes back with its positions at 0. The callers record the history.
+    void resizesource(int width, int height);
+
+    // The retouch brush (main_window_retouch.cpp): the mode, its mask and the drawing's mouse.
+    void RetouchBrushOn(const QCursor& cursor);
+    void RetouchBrushOff();
+    // The brush window's own close box ends the mode and brings the parameters window back.
+    void BrushWindowClosed();
+    void CloseBrushWindow();
+    void RebuildBrushCursor();
+    int BrushSize() const;
+    ink::RetouchMask RetouchMask;
 
     // Progress and cancel.
     void Canceloperation1Click();
@@ -312,7 +336,6 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void InstallFileDialogs();
     void InstallQuestionBoxes();
     void ShowPictures();
-    void UpdateUndoCommands();
     void ResetPreview();
     void AfterHistoryStep();
     bool AskOverwrite(const QString& path);
@@ -342,6 +365,12 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool IconBarEvent(QEvent* event);
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
+    void RotateCommand(ink::RotateDirection direction);
+    bool RetouchEvent(QEvent* event);
+    void RetouchPress();
+    void RetouchPaint(QPoint at);
+    void RetouchRelease(QPoint at);
+    void ScrollNearBrushEdge(QPoint at);
     // Runs a command, showing any error it raises in a message box.
     void Guarded(const std::function<void()>& command);
     ink::Raster& pictureOf(TPictureImage* image);
@@ -359,6 +388,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     int pressedIcon_ = 0;
     int taskbarPosition_ = -1;  // -1: no progress on the taskbar
     QString openDialogFile_;
+    ink::Raster retouchClean_;  // the drawing before the brush tinted it
 };
 
 // While it lives, the program's visible stay-on-top windows are ordinary windows, so that a

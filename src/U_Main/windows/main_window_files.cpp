@@ -129,6 +129,7 @@ void TForm1::ResetPreview() {
 
 void TForm1::Openpicture1Click() {
     if (Busy) return;
+    CloseBrushWindow();
     state_.Dpi = 72;
     setWaitCursor(true);
     if (parametersWindowVisible()) {

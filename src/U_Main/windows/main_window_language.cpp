@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
@@ -120,6 +121,9 @@ void TForm1::ApplyLanguage(std::string_view language) {
     if (Form4) Form4->applyTexts();
     if (Form5) Form5->applyTexts();
     if (Form9) Form9->applyTexts();
+    if (Form10) Form10->applyTexts();
+    if (Form11) Form11->applyTexts();
+    if (Form13) Form13->applyTexts();
     if (Form2) Form2->applyTexts();
     if (Form14) Form14->applyTexts();
     if (Form4 && Form4->isVisible()) {

@@ -2,9 +2,9 @@
 
 #include <QSlider>
 
-#include "U_graphics/texture_tables.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/panel_widgets.h"
+#include "U_graphics/texture_tables.h"
 
 ink::EngineState& MainWindowParametersHost::engine() {
     return main_.engine();
@@ -39,7 +39,9 @@ bool MainWindowParametersHost::charcoalWindowStyle() const {
     return main_.WindowStyle == ink::WindowStyle::Charcoal;
 }
 
-void MainWindowParametersHost::nextWindowStyle() { main_.CycleWindowStyle(); }
+void MainWindowParametersHost::nextWindowStyle() {
+    main_.CycleWindowStyle();
+}
 
 bool MainWindowParametersHost::batchWindowVisible() const {
     return main_.batchWindowVisible();
@@ -60,13 +62,23 @@ bool MainWindowParametersHost::retouchBrushMode() const {
 }
 
 void MainWindowParametersHost::retouchBrushOn(const QCursor& cursor) {
-    main_.RetouchBrushMode = true;
-    main_.Image2->setCursor(cursor);
+    main_.RetouchBrushOn(cursor);
 }
 
 void MainWindowParametersHost::retouchBrushOff() {
-    main_.RetouchBrushMode = false;
-    main_.Image2->unsetCursor();
+    main_.RetouchBrushOff();
+}
+
+std::string MainWindowParametersHost::brushDirectory() const {
+    return main_.BrushDirectory;
+}
+
+void MainWindowParametersHost::setBrushDirectory(const std::string& folder) {
+    main_.BrushDirectory = folder;
+}
+
+int MainWindowParametersHost::retouchBrushSize() const {
+    return main_.BrushSize();
 }
 
 int MainWindowParametersHost::zoomPosition() const {

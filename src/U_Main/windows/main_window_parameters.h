@@ -32,17 +32,17 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void closeScriptWindow() override;
     void showScriptWindow() override;
     void runDrawingParametersCommand() override;
-    std::string brushDirectory() const override { return brushDirectory_; }
-    void setBrushDirectory(const std::string& folder) override { brushDirectory_ = folder; }
+    // The custom-brush dialog's folder is the one the settings file keeps.
+    std::string brushDirectory() const override;
+    void setBrushDirectory(const std::string& folder) override;
     bool retouchBrushMode() const override;
     void retouchBrushOn(const QCursor& cursor) override;
     void retouchBrushOff() override;
     int zoomPosition() const override;
-    int retouchBrushSize() const override { return 40; }
+    int retouchBrushSize() const override;
 
   private:
     TForm1& main_;
-    std::string brushDirectory_;
 };
 
 // The main window as the frames window sees it.

@@ -141,6 +141,7 @@ void TForm1::ApplicationIdle() {
         RunningEffect = 0;
         Busy = false;
         FrameRendering = false;
+        if (!RetouchBrushMode && !RetouchMask.empty()) RetouchMask.release();
     }
     if (firstIdle_ && isVisible()) {
         firstIdle_ = false;
@@ -231,6 +232,7 @@ void TForm1::LoadImageFile(const QString& fileName) {
 
 void TForm1::DownloadPicture(const QString& url) {
     CancelRequest = true;
+    CloseBrushWindow();
     setZoom(100);
     ink::Raster picture = ink::DownloadImage(url.toStdString(), std::nullopt, *httpGetter);
     state_.setSourcePicture(std::move(picture));
@@ -293,6 +295,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
         return false;
     }
+    if (watched == Image2 && RetouchBrushMode && !CropMode && !DoubleClickGuard &&
+        RetouchEvent(event))
+        return true;
     if (watched == Image1 || watched == Image2)
         return ImageEvent(static_cast<TPictureImage*>(watched), event);
     if (watched == ResizeImage) return SplitterEvent(event);

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "U_Main/windows/fullscreen_window.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_graphics/crop.h"
 #include "U_graphics/filters.h"
 #include "U_graphics/resample.h"
 #include "U_languages/texts.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/fullscreen_window.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/panel_widgets.h"
 
 namespace {
 
@@ -107,6 +107,7 @@ void TForm1::TrackBar3Change() {
         ScrollBox2->repaint();
     }
     writezoomvalue();
+    RebuildBrushCursor();
 }
 
 void TForm1::WheelTurned(int delta) {
@@ -248,6 +249,7 @@ void TForm1::InertiaTick() {
 }
 
 void TForm1::CropStart() {
+    CloseBrushWindow();
     for (TPictureImage* image : {Image1, Image2}) image->setCursor(Qt::CrossCursor);
     CropMode = true;
     Busy = true;

@@ -30,6 +30,7 @@
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_automation.h"
 #include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/splash_window.h"
 #include "U_Main/settings/version.h"
 #include "U_Main/windows/view_geometry.h"
@@ -110,11 +111,14 @@ int RunWindowedProgram(int argc, char** argv) {
     Form1->move(screen.center() - Form1->rect().center());
     splash->AnimateVersionLabel();
     Form1->Form12 = CreateForm<TForm12>("Form12");
-    Form1->Form13 = CreateForm<TForm13>("Form13");
+    static MainWindowBrushHost brushHost(*Form1);
+    Form1->Form13 = CreateForm<TForm13>("Form13", brushHost);
     splash->setPercentage("10 %");
-    Form1->Form10 = CreateForm<TForm10>("Form10");
+    static MainWindowResizeHost resizeHost(*Form1);
+    Form1->Form10 = CreateForm<TForm10>("Form10", resizeHost);
     splash->setPercentage("20 %");
-    Form1->Form11 = CreateForm<TForm11>("Form11");
+    static MainWindowModifyHost modifyHost(*Form1);
+    Form1->Form11 = CreateForm<TForm11>("Form11", modifyHost);
     splash->setPercentage("30 %");
     static MainWindowTextHost textHost(*Form1);
     Form1->Form9 = CreateForm<TForm9>("Form9", textHost);
