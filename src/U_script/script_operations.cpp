@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "U_graphics/filters.h"
 #include "U_graphics/resample.h"
 
 namespace ink {
@@ -70,12 +69,6 @@ bool ResizeRightImage(int width, int height, MainState& state, History& history)
     state.drawing = std::move(resized);
     RecordDrawing(state, history);
     return true;
-}
-
-void ScriptAutomaticContrast(MainState& state, History& history) {
-    EqualizeHistogram(state.source, 0.23f);
-    EnhanceDetail(state.source, state.source, 25);
-    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
 }
 
 }  // namespace ink

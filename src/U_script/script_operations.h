@@ -40,9 +40,4 @@ bool ResizeLeftImage(int width, int height, MainState& state, History& history);
 // unless both are at least 2.
 bool ResizeRightImage(int width, int height, MainState& state, History& history);
 
-// The script's automatic contrast: histogram flattening with exponent 0.23 and a detail boost of
-// strength 25 on the source, in place, then a step of kind 1. (The menu command's values differ
-// and it vivifies the colours too.)
-void ScriptAutomaticContrast(MainState& state, History& history);
-
 }  // namespace ink

@@ -19,6 +19,7 @@
 
 #include "U_Main/files/picture_files.h"
 #include "U_Main/pipeline/engine_state.h"
+#include "U_Main/pipeline/source_commands.h"
 #include "U_controls/style_catalogue.h"
 #include "U_graphics/effect_host.h"
 #include "U_languages/texts.h"
@@ -429,7 +430,7 @@ bool TForm14::RunRow(int row, int code, const ink::Raster& original) {
             ink::EffectHost& fx = host_.effects();
             fx.setBusy(true);
             fx.setWaitCursor(true);
-            ink::ScriptAutomaticContrast(state, history);
+            ink::AutomaticContrast(state, history, ink::kScriptContrast);
             fx.setWaitCursor(false);
             fx.setBusy(false);
             host_.picturesChanged(false);

@@ -133,14 +133,17 @@ TEST_F(ScriptWindow, RowsWithoutACodeAreSkippedAndOperationsRunInOrder) {
           {"Resize left image", "20", "10", "", "", "", "101"},
           {"Retrieve stored image to right", "", "", "", "", "", "108"},
           {"Swap left and right images", "", "", "", "", "", "110"},
-          {"unknown", "", "", "", "", "", "150"}});
+          {"unknown", "", "", "", "", "", "150"},
+          {"Rotate left", "", "", "", "", "", "103"}});
     run();
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     EXPECT_EQ(InvertingStyle::conversions, 0);
     ASSERT_TRUE(script.storedImage().picture);
     EXPECT_EQ(*script.storedImage().picture, source);
-    // After the swap the drawing is the resized source; the run ends with the source restored.
-    EXPECT_EQ(win.state().drawing.width(), 20);
+    // After the swap the drawing is the resized source, turned a quarter with the source; the
+    // run ends with the source restored.
+    EXPECT_EQ(win.state().drawing.width(), 10);
+    EXPECT_EQ(win.state().drawing.height(), 20);
     EXPECT_EQ(win.state().source, source);
     EXPECT_EQ(win.engine().params.selectedRow(), ink::RowOfStyle(ink::kNoEffectStyle));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "U_Main/pipeline/source_commands.h"
 #include "U_graphics/filters.h"
 #include "U_graphics/resample.h"
 
@@ -90,7 +91,7 @@ TEST_F(ScriptOperations, RestoreAndTheScriptsContrastRecordTheSource) {
     EqualizeHistogram(expected, 0.23f);
     EnhanceDetail(expected, expected, 25);
     const Raster drawing = state.drawing;
-    ScriptAutomaticContrast(state, history);
+    AutomaticContrast(state, history, kScriptContrast);
     EXPECT_EQ(state.source, expected);
     EXPECT_EQ(state.drawing, drawing);
 }

@@ -211,11 +211,11 @@ void MainWindowScriptHost::pause(int ms) {
 }
 
 void MainWindowScriptHost::rotateLeft() {
-    main_.Rotateleft1->trigger();
+    main_.Rotateleft1Click();
 }
 
 void MainWindowScriptHost::rotateRight() {
-    main_.Rotateright1->trigger();
+    main_.Rotateright1Click();
 }
 
 void MainWindowScriptHost::swapPictures() {
