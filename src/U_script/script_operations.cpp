@@ -1,8 +1,5 @@
 #include "U_script/script_operations.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "U_graphics/resample.h"
 
 namespace ink {
@@ -37,15 +34,6 @@ bool Retrieveimage(const StoredImage& slot, Panel side, MainState& state, Histor
         RecordDrawing(state, history);
     }
     return true;
-}
-
-std::optional<Panel> PanelNamed(const std::string& side) {
-    std::string lower = side;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "left") return Panel::Left;
-    if (lower == "right") return Panel::Right;
-    return std::nullopt;
 }
 
 void RestoreSourceBitmap(const Raster& picture, MainState& state, History& history) {

@@ -25,9 +25,6 @@ void Storeimage(StoredImage& slot, const Raster& picture);
 // step of kind 1) or the drawing (kind 2) becomes the stored copy.
 bool Retrieveimage(const StoredImage& slot, Panel side, MainState& state, History& history);
 
-// "left" or "right", case ignored; nullopt for anything else.
-std::optional<Panel> PanelNamed(const std::string& side);
-
 // RestoreSourceBitmap: the source image becomes the picture; the source size is recorded and a
 // history step of kind 1 saved.
 void RestoreSourceBitmap(const Raster& picture, MainState& state, History& history);

@@ -55,9 +55,6 @@ TEST_F(ScriptOperations, StoreAndRetrieveEitherSideWithItsHistoryStep) {
     // Every store replaces the copy; the slot keeps its own.
     Storeimage(slot, Raster(2, 2, {1, 2, 3}));
     EXPECT_EQ(*slot.picture, Raster(2, 2, {1, 2, 3}));
-    EXPECT_EQ(PanelNamed("LEFT"), Panel::Left);
-    EXPECT_EQ(PanelNamed("Right"), Panel::Right);
-    EXPECT_EQ(PanelNamed("up"), std::nullopt);
 }
 
 TEST_F(ScriptOperations, ResizesKeepToTheirLimits) {
