@@ -35,11 +35,20 @@ std::string ParameterFileText(const ParameterStore& store);
 std::filesystem::path SaveParameterFile(const std::filesystem::path& chosen,
                                         const ParameterStore& store);
 
+// What reading a parameter file found besides its values.
+struct ParameterFileReport {
+    int linesRead = 0;
+    bool complete() const { return linesRead >= kParameterFileLines; }
+    // Which lines were missing and what they were read as; empty for a complete file.
+    std::string missingLinesText() const;
+};
+
 // Reads a parameter file into the store and selects its row (which runs the style selection).
-// A short file repeats its last line into the remaining values. A malformed value or a row
-// outside the list raises ParameterFileError and leaves the store as it was.
-void ReadParameterFile(std::istream& in, ParameterStore& store);
-void ReadParameterText(const std::string& text, ParameterStore& store);
-void LoadParameterFile(const std::filesystem::path& path, ParameterStore& store);
+// A short file repeats its last line into the remaining values (the report says which). A
+// malformed value or a row outside the list raises ParameterFileError, quoting a short, printable
+// excerpt of the line, and leaves the store as it was.
+ParameterFileReport ReadParameterFile(std::istream& in, ParameterStore& store);
+ParameterFileReport ReadParameterText(const std::string& text, ParameterStore& store);
+ParameterFileReport LoadParameterFile(const std::filesystem::path& path, ParameterStore& store);
 
 }  // namespace ink

@@ -85,7 +85,7 @@ Raster LoadBrushPicture(const QString& path) {
     const PictureKind kind = ext == "jpg" || ext == "jpeg" ? PictureKind::Jpeg
                              : ext == "png"                ? PictureKind::Png
                                                            : PictureKind::Bmp;
-    return DecodePicture(ReadWholeFile(path.toStdString()), kind);
+    return LoadPicture(path.toStdString(), kind);
 }
 
 QIcon ArtIcon(const char* name) {
@@ -867,7 +867,10 @@ void TForm4::Loadparameters1Click() {
     if (name.isEmpty()) return;
     refreshMergeAvailability();
     try {
-        LoadParameterFile(std::filesystem::path(name.toStdString()), params());
+        const ParameterFileReport report =
+            LoadParameterFile(std::filesystem::path(name.toStdString()), params());
+        if (!report.complete())
+            dialogs.message(this, QString::fromStdString(report.missingLinesText()));
     } catch (const ParameterFileNotFound&) {
         dialogs.message(this, QStringLiteral("File not found"));
     } catch (const std::exception& e) {

@@ -40,6 +40,8 @@ void ApplyFrame(EffectContext& ctx, Raster& drawing, int sourceWidth, int source
     const bool on = ctx.params.finishing.addFrame;
     const int M = on && f.style != 4 ? f.margin : 0;
     const bool realisticOrColoured = on && (f.style == 2 || f.style == 3);
+    // Refused before the drawing changes, naming the cause.
+    if (on && f.style == 4) CheckTriptychFits(sourceWidth, sourceHeight);
 
     if (realisticOrColoured) ShadeAndBlurCorner(drawing);
 

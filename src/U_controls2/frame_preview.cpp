@@ -76,6 +76,7 @@ void Triptych(EffectContext& ctx, Raster& preview, const Raster& source, int sho
         band = {100 - e, 0, 100 + e, kSize};
     }
     preview.fillRect(band, ColourToBgr(f.FrameFillColor));
+    if (!TriptychFits(source.width(), source.height())) return;  // the conversion says why
     Raster panels = source;
     MakeTriptych(panels, f.margin, f);
     Canvas(preview).StretchDraw(band, panels);

@@ -1,6 +1,7 @@
 #include "finishing.h"
 
 #include <algorithm>
+#include <string>
 
 #include "../U_controls2/frame_settings.h"
 #include "arithmetic.h"
@@ -67,8 +68,23 @@ void ShadePanelEdges(Raster& raster, int left, int top, int right, int bottom) {
     }
 }
 
+TriptychTooSmall::TriptychTooSmall(int width, int height)
+    : std::runtime_error("The picture is too small for the horizontal triptych: it is " +
+                         std::to_string(width) + " x " + std::to_string(height) +
+                         " pixels, and each of the three panels needs at least one column and "
+                         "two rows (3 x 2 pixels in all).") {}
+
+bool TriptychFits(int width, int height) {
+    return width / 3 >= 1 && height >= 2;
+}
+
+void CheckTriptychFits(int width, int height) {
+    if (!TriptychFits(width, height)) throw TriptychTooSmall(width, height);
+}
+
 void MakeTriptych(Raster& raster, int margin, const FrameSettings& frame) {
     const int W = raster.width(), H = raster.height();
+    CheckTriptychFits(W, H);
     const int third = W / 3;
     const int d = frame.panelSpacing;
     const int m = margin / 2;

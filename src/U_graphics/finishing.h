@@ -2,6 +2,8 @@
 // The finishing options every style shares: soften edges, the paper-texture relief, and the
 // three-panel triptych layout of the frame step.
 
+#include <stdexcept>
+
 #include "raster.h"
 
 namespace ink {
@@ -19,7 +21,17 @@ void ApplySoftenAndTexture(EffectContext& ctx, const Raster& source, Raster& des
 // periodW x periodH pixels.
 void OverlayTexture(Raster& raster, const Raster& texture, int k, int periodW, int periodH);
 
+// A picture too small for the triptych: each panel needs a column and, the last row not being
+// copied, two rows.
+struct TriptychTooSmall : std::runtime_error {
+    TriptychTooSmall(int width, int height);
+};
+bool TriptychFits(int width, int height);
+// Throws TriptychTooSmall unless TriptychFits.
+void CheckTriptychFits(int width, int height);
+
 // Replaces the raster by three panels on a fill-colour canvas, separated by the panel spacing.
+// Throws TriptychTooSmall, changing nothing, for a picture it does not fit.
 void MakeTriptych(Raster& raster, int margin, const FrameSettings& frame);
 
 // Darkens an 11-pixel band inside the top and left edges of the rectangle.

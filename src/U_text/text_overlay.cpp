@@ -1,6 +1,7 @@
 #include "text_overlay.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "text_rendering.h"
 
@@ -51,20 +52,30 @@ void TextOverlay::SetPos(const TextSettings& s, const TextPlacement& p) {
 
 void TextOverlay::takeBackup(const TextSettings& s, const Raster& drawing) {
     const TextExtent e = MeasureText(s.font, Drawn(s));
-    backup_ = Raster(e.width + 50, e.height + 20);
     bx_ = x.position - 1;
     by_ = y.position - 5;
+    // Only what lies on the drawing is kept: the rest of the box is never drawn on.
+    const int left = std::max(bx_, 0), top = std::max(by_, 0);
+    const int right =
+        static_cast<int>(std::min<int64_t>(int64_t{bx_} + e.width + 50, drawing.width()));
+    const int bottom =
+        static_cast<int>(std::min<int64_t>(int64_t{by_} + e.height + 20, drawing.height()));
+    backupX_ = left;
+    backupY_ = top;
+    backup_ = Raster(std::max(right - left, 0), std::max(bottom - top, 0));
     backup_.copyRect({0, 0, backup_.width(), backup_.height()}, drawing,
-                     {bx_, by_, bx_ + backup_.width(), by_ + backup_.height()});
+                     {left, top, right, bottom});
 }
 
-void TextOverlay::drawText(const TextSettings& s, Raster& drawing) const {
+void TextOverlay::drawText(const TextSettings& s, Raster& drawing) {
+    bool whole = true;
     if (s.shadow) {
         TextFont shadow = s.font;
         shadow.colour = RgbColour(0, 0, 0);
-        WriteAntiAlias(drawing, shadow, bx_ + 1, by_ + 1, Drawn(s));
+        whole = WriteAntiAlias(drawing, shadow, bx_ + 1, by_ + 1, Drawn(s));
     }
-    WriteAntiAlias(drawing, s.font, bx_, by_, Drawn(s));
+    whole = WriteAntiAlias(drawing, s.font, bx_, by_, Drawn(s)) && whole;
+    clipped_ = !whole;
 }
 
 void TextOverlay::WriteText(const TextSettings& s, Raster& drawing) {
@@ -73,7 +84,7 @@ void TextOverlay::WriteText(const TextSettings& s, Raster& drawing) {
 }
 
 void TextOverlay::EraseText(Raster& drawing) const {
-    drawing.draw(backup_, bx_, by_);
+    drawing.draw(backup_, backupX_, backupY_);
 }
 
 void TextOverlay::setMinimums(const TextSettings& s) {

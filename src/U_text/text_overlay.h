@@ -49,15 +49,19 @@ class TextOverlay {
 
     bool shown() const { return shown_; }
     bool ready() const { return ready_; }
+    // The text last drawn did not fit on the drawing: only the part inside it shows.
+    bool clipped() const { return clipped_; }
     ScrollPosition x, y;
 
   private:
     void setMinimums(const TextSettings& s);
     void takeBackup(const TextSettings& s, const Raster& drawing);
-    void drawText(const TextSettings& s, Raster& drawing) const;
+    void drawText(const TextSettings& s, Raster& drawing);
 
-    Raster backup_;
+    Raster backup_;  // the part of the box at (bx, by) that lies on the drawing
     int bx_ = 0, by_ = 0;
+    int backupX_ = 0, backupY_ = 0;
+    bool clipped_ = false;
     bool shown_ = false;
     bool ready_ = false;
 };

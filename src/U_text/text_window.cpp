@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "U_Main/pipeline/engine_state.h"
 #include "U_controls2/apply_frame.h"
 #include "U_languages/texts.h"
+#include "text_rendering.h"
 
 namespace {
 
@@ -135,9 +137,19 @@ void TForm9::FormActivate() {
     Edit1->setText(QString::fromStdString(s.text));
     CheckBox1->setChecked(s.shadow);
     ComboBox1->setCurrentIndex(std::clamp(s.position, 0, 9));
-    overlay().FormActivate(s, host_.drawing(), host_.placement());
+    if (!Drawn([&] { overlay().FormActivate(s, host_.drawing(), host_.placement()); })) return;
     ShowPositions();
     host_.repaintDrawing();
+}
+
+bool TForm9::Drawn(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const ink::TextTooLarge& e) {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 // The scroll bars and their boxes follow the overlay's positions.
@@ -156,7 +168,8 @@ void TForm9::ShowPositions() {
 void TForm9::Edit1Change() {
     settings().text = Edit1->text().toStdString();
     if (!overlay().ready()) return;
-    overlay().TextChange(settings(), host_.drawing(), host_.placement());
+    if (!Drawn([&] { overlay().TextChange(settings(), host_.drawing(), host_.placement()); }))
+        return;
     ShowPositions();
     host_.repaintDrawing();
 }
@@ -234,7 +247,7 @@ void TForm9::PositionBoxChange(QLineEdit* box, QScrollBar* bar) {
 }
 
 void TForm9::Button1Click() {
-    overlay().Button1Click(settings(), host_.drawing());
+    if (!Drawn([&] { overlay().Button1Click(settings(), host_.drawing()); })) return;
     host_.repaintDrawing();
     host_.recordDrawingStep();
     close();

@@ -54,6 +54,8 @@ class TForm9 : public QWidget {
     void Button1Click();  // OK
     // Switches the placement to "User defined position".
     void UserDefined();
+    // Runs a drawing step; a text too large to draw is reported and the step dropped.
+    bool Drawn(const std::function<void()>& step);
     // True while the text is shown and the drawing's point lies in its box.
     bool TextBoxContains(QPoint drawingPoint);
     // Dragging the text on the drawing: the positions follow so that the text is centred on the

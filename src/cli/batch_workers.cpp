@@ -9,6 +9,7 @@
 #include <new>
 #include <thread>
 
+#include "U_Main/files/picture_limits.h"
 #include "U_Main/pipeline/conversion_host.h"
 #include "U_graphics/parallel_rows.h"
 #include "cli_conversion.h"
@@ -50,21 +51,23 @@ FileOutcome ConvertOne(size_t index, const BatchItem& item, EngineState& engine,
                        const std::atomic<bool>& interrupt) {
     FileOutcome outcome;
     outcome.index = index;
+    MainState state;
     try {
+        LoadInput(item.input, state);
         RestorePrepared(engine, prepared);
         SeedForOneFile(options, engine);
-        MainState state;
         WorkerHost host(interrupt);
-        ConvertFile(options, item.input, engine, state, host);
+        ConvertLoaded(options, engine, state, host);
         if (interrupt.load()) {
             outcome.interrupted = true;
             return outcome;
         }
+        outcome.warning = TextClippedWarning(engine, state);
         WriteFileAtomically(item.output, EncodeForOutput(item.output, state.drawing,
                                                          options.jpegQuality, state.Dpi));
         outcome.written = true;
     } catch (const std::bad_alloc&) {
-        outcome.error = "not enough memory to convert this picture";
+        outcome.error = OutOfMemoryText(state.source.width(), state.source.height());
     } catch (const std::exception& e) {
         outcome.error = WithoutFileName(e.what(), item.input);
     }

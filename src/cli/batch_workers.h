@@ -19,6 +19,7 @@ struct FileOutcome {
     bool written = false;      // the output is in place
     bool interrupted = false;  // stopped by `interrupt`; nothing written
     std::string error;         // why nothing was written, for a file that failed
+    std::string warning;       // something to tell about a file that was written
 };
 
 // Converts every item of `items` on `workers` threads. `report` runs on the calling thread for

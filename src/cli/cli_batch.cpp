@@ -77,7 +77,7 @@ int RunBatch(const ConvertOptions& convert, const BatchOptions& batch) {
     const BatchPlan plan = PlanBatch(AllInputs(batch), batch);
     MakeOutputFolder(batch.outDir);
     EngineState prepared;
-    PrepareEngine(convert, prepared);
+    PrepareEngine(convert, prepared, std::cerr);
 
     const bool show = convert.progress.value_or(isatty(STDERR_FILENO) != 0);
     for (const BatchPlan::Refusal& r : plan.refused)
@@ -91,6 +91,8 @@ int RunBatch(const ConvertOptions& convert, const BatchOptions& batch) {
             [&](const FileOutcome& o) {
                 if (o.interrupted) return;
                 if (!o.written) progress.message(ErrorLine(plan.todo[o.index], o.error));
+                if (!o.warning.empty())
+                    progress.message(ErrorLine(plan.todo[o.index], "warning: " + o.warning));
                 progress.fileDone(!o.written);
             },
             [&] { progress.tick(); });

@@ -5,6 +5,7 @@
 #include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/history.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "U_batch/batch_output.h"
 #include "U_text/text_rendering.h"
 #include "cli_styles.h"
@@ -12,10 +13,6 @@
 namespace ink {
 
 namespace {
-
-bool IsJpegName(const std::string& path) {
-    return HasWrittenFormatExtension(path) && BatchOutputFormat(path) == BatchFormat::Jpeg;
-}
 
 // The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
 // load is, so the corrections read its mean colour.
@@ -35,10 +32,18 @@ void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, M
 
 }  // namespace
 
-void PrepareEngine(const ConvertOptions& o, EngineState& engine) {
+void LoadInput(const std::string& input, MainState& state) {
+    if (!HasWrittenFormatExtension(input))
+        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + input + "'");
+    int dpi = 72;
+    state.setSourcePicture(DecodeOpenedFile(QString::fromStdString(input), dpi));
+    state.Dpi = dpi;
+}
+
+void PrepareEngine(const ConvertOptions& o, EngineState& engine, std::ostream& warnings) {
     LoadEngineResources(engine);
     ParameterStore& p = engine.params;
-    ApplyParameterFileOption(o, p);
+    ApplyParameterFileOption(o, p, warnings);
     if (o.style) {
         if (!StyleAvailable(*o.style))
             throw CliUsageError("style " + std::to_string(*o.style) +
@@ -83,19 +88,19 @@ void SeedForOneFile(const ConvertOptions& o, EngineState& engine) {
     engine.random.setSeed(o.seed ? *o.seed : ClockSeed());
 }
 
-void ConvertFile(const ConvertOptions& o, const std::string& input, EngineState& engine,
-                 MainState& state, ConversionHost& host) {
-    std::optional<Raster> picture = LoadPictureByExtension(input);
-    if (!picture)
-        throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + input + "'");
-    state.setSourcePicture(std::move(*picture));
-    if (IsJpegName(input)) {
-        const Bytes data = ReadWholeFile(input);
-        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
-    }
+void ConvertLoaded(const ConvertOptions& o, EngineState& engine, MainState& state,
+                   ConversionHost& host) {
     RunSourceSteps(o.sourceSteps, engine, state, host);
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
+}
+
+std::string TextClippedWarning(const EngineState& engine, const MainState& state) {
+    if (!engine.params.finishing.addText || !engine.textOverlay.clipped()) return {};
+    const TextExtent e = MeasureText(engine.text.font, engine.text.text);
+    return "the text (" + std::to_string(e.width) + " x " + std::to_string(e.height) +
+           " pixels) does not fit on the drawing (" + std::to_string(state.drawing.width()) +
+           " x " + std::to_string(state.drawing.height()) + "); only the part on it is drawn";
 }
 
 Bytes EncodeForOutput(const std::string& output, const Raster& drawing, int quality, int dpi) {

@@ -2,6 +2,7 @@
 // One conversion as `convert` and `batch` run it: the engine set up from the options once, then
 // for each picture file the source loaded, the style run through the pipeline, the drawing encoded.
 
+#include <ostream>
 #include <string>
 
 #include "U_Main/files/picture_files.h"
@@ -13,20 +14,28 @@ namespace ink {
 
 class ConversionHost;
 
+// INPUT as the open dialog loads it (upright, with a JPEG's resolution): the source image, its copy
+// the drawing. Throws CliUsageError for a file type the program does not open and PictureError
+// for a file it cannot read.
+void LoadInput(const std::string& input, MainState& state);
+
 // The program's pictures and tables, then the options: parameter file, style, sliders, soften,
-// texture, frame and text. Throws CliUsageError for a setting this build cannot honour.
-void PrepareEngine(const ConvertOptions& o, EngineState& engine);
+// texture, frame and text. Throws CliUsageError for a setting this build cannot honour; a
+// parameter file that ends early is read and `warnings` told.
+void PrepareEngine(const ConvertOptions& o, EngineState& engine, std::ostream& warnings);
 
 // The generator as a conversion of one file starts with it: --seed pins it to the seed,
 // otherwise it is seeded from the clock.
 void SeedForOneFile(const ConvertOptions& o, EngineState& engine);
 
-// Loads `input` as the source image, takes the options' source steps (--rotate, --resize, ...)
-// and runs the style on it; state then holds the drawing and the source's resolution. Throws
-// CliUsageError for a file type the program does not open and PictureError for a file it cannot
-// read.
-void ConvertFile(const ConvertOptions& o, const std::string& input, EngineState& engine,
-                 MainState& state, ConversionHost& host);
+// The options' source steps (--rotate, --resize, ...) on the loaded source, then the style:
+// state.drawing is the result.
+void ConvertLoaded(const ConvertOptions& o, EngineState& engine, MainState& state,
+                   ConversionHost& host);
+
+// What to tell when the text did not fit on the drawing and only its part on it was drawn; empty
+// otherwise.
+std::string TextClippedWarning(const EngineState& engine, const MainState& state);
 
 // The drawing encoded by OUTPUT's extension (case ignored): PNG, BMP, or JPEG at `quality` with
 // the source's resolution. Throws CliUsageError for any other extension.

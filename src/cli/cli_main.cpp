@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
 
+#include "U_Main/files/picture_limits.h"
 #include "cli_batch.h"
 #include "cli_conversion.h"
 #include "cli_options.h"
@@ -14,15 +16,28 @@
 namespace ink {
 namespace {
 
-int RunConvert(const ConvertOptions& o) {
+// A step of the conversion that ran out of memory, named in the message.
+struct Step {
+    const char* what = "";
+    int width = 0, height = 0;  // the picture's size once it is known
+};
+
+int RunConvert(const ConvertOptions& o, Step& step) {
     // The output format is checked before any work is done.
     (void)EncodeForOutput(o.output, Raster(1, 1), o.jpegQuality, 72);
-    EngineState engine;
-    PrepareEngine(o, engine);
-    SeedForOneFile(o, engine);
+    // The picture first: a file that is no picture is refused before the artwork is loaded.
     MainState state;
+    step = {"load the picture"};
+    LoadInput(o.input, state);
+    step = {"make the drawing", state.source.width(), state.source.height()};
+    EngineState engine;
+    PrepareEngine(o, engine, std::cerr);
+    SeedForOneFile(o, engine);
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
-    ConvertFile(o, o.input, engine, state, host);
+    ConvertLoaded(o, engine, state, host);
+    if (const std::string warning = TextClippedWarning(engine, state); !warning.empty())
+        std::cerr << "inkmorphosis-cli: warning: " << warning << "\n";
+    step.what = "save the drawing";
     WriteFileAtomically(o.output,
                         EncodeForOutput(o.output, state.drawing, o.jpegQuality, state.Dpi));
     return 0;
@@ -34,6 +49,7 @@ int RunConvert(const ConvertOptions& o) {
 int main(int argc, char** argv) {
     using namespace ink;
     std::vector<std::string> args(argv + 1, argv + argc);
+    Step step;
     try {
         const CliCommand cmd = ParseCommandLine(args);
         switch (cmd.kind) {
@@ -44,10 +60,14 @@ int main(int argc, char** argv) {
                 PrintStyleCatalogue(std::cout);
                 return 0;
             case CliCommand::Convert:
-                return RunConvert(cmd.convert);
+                return RunConvert(cmd.convert, step);
             case CliCommand::Batch:
                 return RunBatch(cmd.convert, cmd.batch);
         }
+    } catch (const std::bad_alloc&) {
+        std::cerr << "inkmorphosis-cli: cannot " << step.what << ": "
+                  << OutOfMemoryText(step.width, step.height) << "\n";
+        return 1;
     } catch (const CliUsageError& e) {
         std::cerr << "inkmorphosis-cli: " << e.what() << "\n";
         return 2;

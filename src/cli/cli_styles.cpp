@@ -33,13 +33,18 @@ void PrintStyleCatalogue(std::ostream& out) {
     }
 }
 
-void ApplyParameterFileOption(const ConvertOptions& o, ParameterStore& store) {
+void ApplyParameterFileOption(const ConvertOptions& o, ParameterStore& store,
+                              std::ostream& warnings) {
     if (o.paramsFile.empty()) return;
+    ParameterFileReport report;
     try {
-        LoadParameterFile(o.paramsFile, store);
+        report = LoadParameterFile(o.paramsFile, store);
     } catch (const ParameterFileError& e) {
         throw ParameterFileError(o.paramsFile + ": " + e.what());
     }
+    if (!report.complete())
+        warnings << "inkmorphosis-cli: warning: " << o.paramsFile << ": "
+                 << report.missingLinesText() << "\n";
 }
 
 }  // namespace ink

@@ -11,7 +11,9 @@ class ParameterStore;
 // default.
 void PrintStyleCatalogue(std::ostream& out);
 
-// Loads the options' parameter file, if any, into the store (throws on a bad file).
-void ApplyParameterFileOption(const ConvertOptions& o, ParameterStore& store);
+// Loads the options' parameter file, if any, into the store (throws on a bad file). A file that
+// ends early is read as the format says, and `warnings` is told which lines were missing.
+void ApplyParameterFileOption(const ConvertOptions& o, ParameterStore& store,
+                              std::ostream& warnings);
 
 }  // namespace ink

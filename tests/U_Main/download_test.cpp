@@ -6,6 +6,8 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -139,7 +141,7 @@ TEST_F(QtHttpGetterTest, FailuresBecomeClearErrors) {
         {server.url("/stream"), "larger than 1000 bytes"},
         {server.url("/two-gigabytes"), "larger than 1000 bytes"},
         {server.url("/silent"), "did not answer within 300 ms"},
-        {refused, "Cannot fetch the picture"},
+        {refused, "Cannot fetch http://127.0.0.1"},
         {"file:///etc/passwd", "Not a web address"},
         {"not a url", "Not a web address"},
     };
@@ -173,6 +175,109 @@ TEST_F(QtHttpGetterTest, AServerTricklingBytesIsStoppedAtTheDeadline) {
     const std::string url = "http://127.0.0.1:" + std::to_string(trickle.serverPort()) + "/";
     EXPECT_NE(ErrorOf([&] { getter.get(url); }).find("did not finish within 700 ms"),
               std::string::npos);
+}
+
+// A server that answers with a chunked body that never ends, counting what it sends.
+class EndlessServer {
+  public:
+    EndlessServer() {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n")) return;
+                socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+                more(socket);
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] { more(socket); });
+        });
+    }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/";
+    }
+    qint64 sent = 0;
+
+  private:
+    void more(QTcpSocket* socket) {
+        // A safety stop, far past any cap, so that a test of a reader that never stops ends.
+        constexpr qint64 kChunk = 256 * 1024, kGiveUp = qint64{1} << 30;
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * kChunk && sent < kGiveUp) {
+            socket->write(QByteArray::number(kChunk, 16) + "\r\n" + QByteArray(kChunk, '7') +
+                          "\r\n");
+            sent += kChunk;
+        }
+    }
+    QTcpServer server_;
+};
+
+TEST_F(QtHttpGetterTest, ReadingStopsAtTheSizeCap) {
+    for (const int64_t cap : {int64_t{64} * 1024, int64_t{4} << 20}) {
+        SCOPED_TRACE(cap);
+        EndlessServer endless;
+        HttpLimits limits;
+        limits.maxBytes = cap;
+        QtHttpGetter getter(limits);
+        EXPECT_NE(ErrorOf([&] { getter.get(endless.url()); }).find("larger than"),
+                  std::string::npos);
+        // What the network buffers between the two ends, but no more.
+        EXPECT_LT(endless.sent, cap + (qint64{48} << 20));
+    }
+}
+
+TEST_F(QtHttpGetterTest, ProgressIsReportedAndCancelStopsEvenASilentServer) {
+    test::LoopbackServer server;
+    const QByteArray body(300000, 'x');
+    server.route("/body", [&] { return test::LoopbackServer::Response(200, "OK", body); });
+    server.route("/silent", [] { return QByteArray(); });
+    QtHttpGetter getter;
+    std::vector<std::pair<int64_t, int64_t>> reports;
+    getter.setProgress([&](int64_t received, int64_t total) {
+        reports.emplace_back(received, total);
+        return true;
+    });
+    EXPECT_EQ(getter.get(server.url("/body")).size(), body.size());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), std::make_pair(int64_t{300000}, int64_t{300000}));
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+
+    int asked = 0;
+    getter.setProgress([&](int64_t, int64_t) { return ++asked < 3; });
+    try {
+        getter.get(server.url("/silent"));  // would wait 30 s for the server without Cancel
+        ADD_FAILURE() << "no error";
+    } catch (const FetchCancelled&) {
+    }
+    EXPECT_GE(asked, 3);
+}
+
+TEST_F(QtHttpGetterTest, EveryHostileFileFromTheWebIsRefusedWithAClearMessage) {
+    test::LoopbackServer server;
+    QtHttpGetter getter;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::DataFile("hostile"))) {
+        const std::string name = entry.path().filename().string();
+        if (name == "png_named.jpg") continue;  // hostile by its name only: the web sniffs a PNG
+        SCOPED_TRACE(name);
+        const QByteArray body = AsQt(ReadWholeFile(entry.path().string()));
+        server.route("/" + QByteArray::fromStdString(name),
+                     [body] { return test::LoopbackServer::Response(200, "OK", body); });
+        const std::string error =
+            ErrorOf([&] { DownloadImage(server.url("/" + name), std::nullopt, getter); });
+        EXPECT_NE(error, "no error");
+        EXPECT_EQ(error.find("std::"), std::string::npos) << error;
+        ++files;
+    }
+    EXPECT_GT(files, 40);
+    // Their whole counterparts load.
+    for (const char* name : {"rle8.bmp", "rle4.bmp", "lzw.gif", "grey.jpg"}) {
+        SCOPED_TRACE(name);
+        const QByteArray body = AsQt(ReadWholeFile(test::DataFile("whole/") + name));
+        server.route(QByteArray("/whole/") + name,
+                     [body] { return test::LoopbackServer::Response(200, "OK", body); });
+        EXPECT_FALSE(
+            DownloadImage(server.url(std::string("/whole/") + name), std::nullopt, getter).empty());
+    }
 }
 
 }  // namespace

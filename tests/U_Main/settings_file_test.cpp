@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -218,6 +219,49 @@ TEST(SettingsFile, OutOfRangeControlValuesAreHeldInTheControlsRanges) {
     EXPECT_EQ(read.frame.redOffset, -255);
     EXPECT_EQ(read.frame.margin, 1000);
     EXPECT_EQ(read.text.fontSize, -1);
+}
+
+TEST(SettingsFile, EveryNumberIsClampedToItsRangeOnReading) {
+    struct Case {
+        int line;  // counted from 0
+        const char* value;
+        std::function<int(const ProgramSettings&)> read;
+        int expected;
+    };
+    const auto left = [](const ProgramSettings& s) { return s.window.left; };
+    const auto width = [](const ProgramSettings& s) { return s.window.width; };
+    const auto height = [](const ProgramSettings& s) { return s.window.height; };
+    const auto texture = [](const ProgramSettings& s) { return s.TextureIndex; };
+    const auto strength = [](const ProgramSettings& s) { return s.TextureStrength; };
+    const auto textX = [](const ProgramSettings& s) { return s.text.x; };
+    const auto fill = [](const ProgramSettings& s) {
+        return static_cast<int>(s.frame.FrameFillColor);
+    };
+    const auto colour = [](const ProgramSettings& s) { return s.text.colour; };
+    const Case cases[] = {
+        {3, "2147483647", left, 0},  // pushed back onto the desktop
+        {3, "-2147483648", left, -32767},
+        {5, "2147483647", width, 3840},
+        {5, "-5", width, 100},
+        {6, "0", height, 100},
+        {35, "57", texture, 9},
+        {35, "2147483647", texture, 9},
+        {35, "-7", texture, -1},
+        {36, "99", strength, 2},
+        {36, "-2147483648", strength, -1},
+        {28, "-2147483648", textX, -4 * 32768},
+        {20, "-1", fill, 0},
+        {20, "2147483647", fill, 0xFFFFFF},
+        {33, "16777216", colour, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.value);
+        std::vector<std::string> lines = Lines(WriteSettings(Sample()));
+        lines[c.line] = c.value;
+        ProgramSettings read;
+        EXPECT_EQ(ReadSettings(Join(lines, 37), read, kLargeDesktop), SettingsReadEnd::Complete);
+        EXPECT_EQ(c.read(read), c.expected);
+    }
 }
 
 TEST(SettingsFile, ALineBreakInsideAValueDoesNotShiftTheFile) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "U_languages/texts.h"
+#include "loopback_server.h"
 
 namespace ink {
 namespace {
@@ -61,6 +64,53 @@ TEST(UpdateCheck, ServerTroubleIsReportedNotOfferedAsAVersion) {
     CannedGetter errorPage(BytesOf("<!DOCTYPE html>"));
     EXPECT_EQ(CheckForUpdate(errorPage, "http://x/currentversion.txt", "2.80").outcome,
               UpdateCheck::Outcome::Unreachable);
+}
+
+TEST(UpdateCheck, OnlyAWellFormedNewerVersionIsOffered) {
+    static int argc = 1;
+    static char name[] = "core_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    test::LoopbackServer server;
+    using Outcome = UpdateCheck::Outcome;
+    struct Case {
+        QByteArray path, response;
+        Outcome outcome;
+    };
+    auto ok = [](const QByteArray& body) {
+        return test::LoopbackServer::Response(200, "OK", body);
+    };
+    const Case cases[] = {
+        {"/newer", ok("2.81\r\n"), Outcome::NewVersion},
+        {"/newer-major", ok("3.05"), Outcome::NewVersion},
+        {"/same", ok("2.80"), Outcome::UpToDate},
+        {"/older", ok("2.79\n"), Outcome::UpToDate},
+        {"/empty", ok(""), Outcome::Unreachable},
+        {"/no-content", "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n",
+         Outcome::Unreachable},
+        {"/broken-chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n2.81",
+         Outcome::Unreachable},
+        {"/cut", ok("2.8"), Outcome::Unreachable},
+        {"/longer", ok("2.815"), Outcome::Unreachable},
+        {"/page", ok("<html>2.81</html>"), Outcome::Unreachable},
+        {"/missing", test::LoopbackServer::Response(404, "Not Found", "2.81"),
+         Outcome::Unreachable},
+    };
+    QtHttpGetter getter(UpdateCheckLimits());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray response = c.response;
+        server.route(c.path, [response] { return response; });
+        const UpdateCheck check = CheckForUpdate(
+            getter, QString::fromStdString(server.url(c.path.toStdString())), "Inkmorphosis 2.80");
+        EXPECT_EQ(check.outcome, c.outcome) << check.message.toStdString();
+        EXPECT_FALSE(check.message.contains("picture", Qt::CaseInsensitive))
+            << check.message.toStdString();
+        if (c.outcome == Outcome::Unreachable) {
+            EXPECT_TRUE(check.message.contains("could not check")) << check.message.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -401,6 +402,40 @@ TEST_F(MainWindowFiles, CommandLineWebAddressFetchesAGifAndRejectsOtherBytes) {
     win.EvaluateCommandLine({QString::fromStdString(server.url("/page"))});
     EXPECT_EQ(errors, QStringList{"Unrecognized file format!"});
     EXPECT_EQ(win.state().SourceWidth, 2);
+}
+
+TEST_F(MainWindowFiles, AFetchShowsItsProgressAndCancelLeavesEverythingAsItWas) {
+    ink::test::LoopbackServer server;
+    server.route("/silent", [] { return QByteArray(); });  // the server never answers
+    const Raster before = win.state().source;
+    bool modalToTheWindow = false;
+    AnswerNextModal<QProgressDialog>([&](QProgressDialog* progress) {
+        modalToTheWindow =
+            progress->windowModality() == Qt::WindowModal && progress->parentWidget() == &win;
+        // The window keeps answering the window system while the fetch runs.
+        win.repaint();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    win.EvaluateCommandLine({QString::fromStdString(server.url("/silent"))});
+    EXPECT_TRUE(modalToTheWindow);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(win.state().source, before);
+    EXPECT_FALSE(win.Busy);
+}
+
+TEST_F(MainWindowFiles, RunningOutOfMemorySaysWhatCouldNotBeDone) {
+    win.conversion().wrapperOf = [](int) -> ink::StyleWrapper {
+        return [](ink::Conversion&) { throw std::bad_alloc(); };
+    };
+    const Raster& source = win.state().source;
+    win.StartRenderTimer(0);
+    ASSERT_TRUE(RunUntil([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), QStringLiteral("The drawing could not be made: the picture is too "
+                                             "large for the memory available: %1 x %2.")
+                                  .arg(source.width())
+                                  .arg(source.height()));
+    win.conversion().wrapperOf = nullptr;
 }
 
 class CannedGetter : public ink::HttpGetter {

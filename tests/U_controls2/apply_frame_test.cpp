@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "U_controls2/frame_pictures.h"
+#include "U_graphics/finishing.h"
 #include "engine_fixture.h"
 #include "synthetic_frames.h"
 
@@ -166,6 +167,12 @@ TEST(ApplyFrame, EveryStyleRunsOnTinyPictures) {
                 FramedFixture f(style, margin);
                 FillSyntheticFramePictures(f.engine.art);
                 Raster drawing(w, h, kPic);
+                if (style == 4 && !TriptychFits(w, h)) {
+                    // Three panels of a picture narrower than three columns: refused, unchanged.
+                    EXPECT_THROW(ApplyFrame(f.ctx, drawing, w, h), TriptychTooSmall);
+                    EXPECT_EQ(drawing, Raster(w, h, kPic));
+                    continue;
+                }
                 ApplyFrame(f.ctx, drawing, w, h);
                 EXPECT_FALSE(drawing.empty()) << style << " " << margin << " " << w << "x" << h;
             }

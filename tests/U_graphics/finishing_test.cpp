@@ -89,6 +89,36 @@ TEST(MakeTriptych, LaysOutThreePanelsWithTheStatedSizes) {
     EXPECT_EQ(r.pixel(125, 75 + 199), (Bgr{30, 20, 10}));
 }
 
+TEST(MakeTriptych, APictureTooSmallForThreePanelsIsRefusedUnchanged) {
+    FrameSettings fs;
+    struct Case {
+        int width, height;
+        bool fits;
+    } cases[] = {{1, 300, false}, {2, 300, false}, {300, 1, false}, {3, 2, true}, {5, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Raster r(c.width, c.height, {1, 2, 3});
+        for (const int margin : {0, 150}) {
+            if (c.fits) {
+                MakeTriptych(r, margin, fs);
+                EXPECT_FALSE(r.empty());
+                continue;
+            }
+            try {
+                MakeTriptych(r, margin, fs);
+                ADD_FAILURE() << "no error";
+            } catch (const TriptychTooSmall& e) {
+                EXPECT_NE(std::string(e.what()).find("too small for the horizontal triptych"),
+                          std::string::npos);
+                EXPECT_NE(std::string(e.what()).find(std::to_string(c.width) + " x " +
+                                                     std::to_string(c.height)),
+                          std::string::npos);
+            }
+            EXPECT_EQ(r, Raster(c.width, c.height, {1, 2, 3}));
+        }
+    }
+}
+
 TEST(ShadePanelEdges, BandsFadeOverElevenPixelsAndTheCornerUsesTheLeftRule) {
     Raster r(30, 30, kWhite);
     ShadePanelEdges(r, 0, 0, 30, 30);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "U_text/text_rendering.h"
 
@@ -64,6 +67,71 @@ TEST(WriteAntiAlias, TextNearOrPastTheEdgeIsClipped) {
     WriteAntiAlias(canvas, font, -15, -8, "Clipped text");
     WriteAntiAlias(canvas, font, 15, 5, "Clipped text");
     EXPECT_EQ(canvas.width(), 20);
+}
+
+TEST(WriteAntiAlias, OnlyThePartOnTheCanvasIsRenderedAndItIsExact) {
+    // The same text on a canvas large enough to hold its whole box, cut to the small canvas's
+    // place, is the reference for every pixel the small canvas shows.
+    TextFont font;
+    font.size = 22;
+    font.colour = RgbColour(250, 40, 10);
+    const std::string text = "Quartz glyphs, jumbled";
+    const int margin = 900;
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{-37, -9}, {120, 31}, {-311, 20}, {5, 5}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        Raster small = Patterned(200, 50);
+        Raster large(200 + 2 * margin, 50 + 2 * margin, kPaper);
+        large.draw(small, margin, margin);
+        const bool whole = WriteAntiAlias(small, font, x, y, text);
+        EXPECT_TRUE(WriteAntiAlias(large, font, x + margin, y + margin, text));
+        Raster cut(200, 50);
+        cut.copyRect({0, 0, 200, 50}, large, {margin, margin, margin + 200, margin + 50});
+        EXPECT_EQ(small, cut);
+        EXPECT_FALSE(whole);  // every place cuts some of the glyphs
+    }
+    Raster roomy = Patterned(400, 60);
+    EXPECT_TRUE(WriteAntiAlias(roomy, font, 5, 5, text));
+}
+
+TEST(WriteAntiAlias, AVeryLongTextIsDrawnOrRefusedWithAReason) {
+    TextFont font;
+    font.colour = RgbColour(0, 0, 0);
+    Raster canvas(300, 40, kWhite);
+    // A hundred thousand characters, far wider than any picture: the start shows.
+    EXPECT_FALSE(WriteAntiAlias(canvas, font, 0, 0, std::string(100000, 'W')));
+    EXPECT_NE(Changed(canvas, Raster(300, 40, kWhite)).right, 0);
+    // Too wide to measure: a clear refusal, the canvas untouched.
+    font.size = 500;
+    const Raster before = canvas;
+    try {
+        WriteAntiAlias(canvas, font, 0, 0, std::string(40000, 'W'));
+        ADD_FAILURE() << "no error";
+    } catch (const TextTooLarge& e) {
+        EXPECT_NE(std::string(e.what()).find("too long to draw at 500 points"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(canvas, before);
+}
+
+TEST(TextOverlay, TextLargerThanTheDrawingIsDrawnAndSaidToBeCut) {
+    TextSettings settings;
+    settings.text = std::string(1000, 'M');
+    settings.font.size = 500;
+    settings.position = 1;  // top left: the start of the text shows
+    TextOverlay overlay;
+    const TextPlacement placement{400, 300, 400, 300, false};
+    Raster drawing = Patterned(400, 300);
+    const Raster before = drawing;
+    WriteConversionText(overlay, settings, drawing, placement);
+    EXPECT_TRUE(overlay.clipped());
+    EXPECT_NE(Changed(before, drawing).right, 0);
+    settings.text = "Fits";
+    settings.position = kBottomRight;
+    settings.font.size = 12;
+    drawing = before;
+    WriteConversionText(overlay, settings, drawing, placement);
+    EXPECT_FALSE(overlay.clipped());
 }
 
 struct OverlayFixture {

@@ -181,6 +181,59 @@ TEST(Cli, FrameAndTextOptionsReachTheConversion) {
         for (int x = 52; x < 100; ++x) ASSERT_EQ(framed.pixel(x, y), photo.pixel(x - 50, y - 50));
 }
 
+TEST(Cli, ParameterFileErrorsQuoteAShortCleanExcerptAndNameMissingLines) {
+    // A bad line of five megabytes with terminal escape sequences in it.
+    std::string bad = "[0]\r\n\x1b[31mred\x1b]0;title\a" + std::string(5 << 20, '7') + "\r\n";
+    const std::string huge = Fixture("huge_line.ikp", Bytes(bad.begin(), bad.end()));
+    const fs::path out = TempDir() / "ikp.png";
+    const ProcessResult r = Cli({"convert", "--params", huge, kPhoto, out.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_LT(r.err.size(), 400u);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.err.find('\a'), std::string::npos);
+    EXPECT_NE(
+        r.err.find("Line 2 of the parameter file is not a whole number: \"?[31mred?]0;title?"),
+        std::string::npos)
+        << r.err;
+
+    // Half a file is read as the format says, and the missing lines are named.
+    std::string half;
+    for (int line = 1; line <= 100; ++line) half += line % 6 == 1 ? "[x]\r\n" : "9\r\n";
+    const std::string ikp = Fixture("half.ikp", Bytes(half.begin(), half.end()));
+    const ProcessResult read = Cli({"convert", "--params", ikp, kPhoto, out.string()});
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.err.find("ends after line 100 of 163: lines 101 to 163 were missing and took "
+                            "the value of line 100"),
+              std::string::npos)
+        << read.err;
+    const ProcessResult empty =
+        Cli({"convert", "--params", Fixture("empty.ikp", {}), kPhoto, out.string()});
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_NE(empty.err.find("all 163 lines were missing"), std::string::npos) << empty.err;
+}
+
+TEST(Cli, ATextFarLargerThanTheDrawingIsCutWithAWarningAtLittleCost) {
+    const fs::path out = TempDir() / "big_text.png";
+    const MeasuredResult r = RunMeasured(
+        INK_CLI_PATH, {"convert", "--style", "14", "--text-position", "1", "--text",
+                       std::string(1000, 'M'), "--font-size", "500", kPhoto, out.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("does not fit on the drawing (451 x 300)"), std::string::npos) << r.err;
+    EXPECT_LT(r.peakKb, 300 * 1024);
+    EXPECT_NE(DecodePng(ReadWholeFile(out.string())), DecodePng(ReadWholeFile(kPhoto)));
+}
+
+TEST(Cli, ATriptychOfAPictureTooNarrowForThreePanelsNamesTheCause) {
+    const std::string thin = Fixture("thin.png", EncodePng(Raster(1, 300), 3));
+    const fs::path out = TempDir() / "thin_out.png";
+    const ProcessResult r = Cli({"convert", "--frame", "4", thin, out.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("too small for the horizontal triptych: it is 1 x 300 pixels"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST(Cli, UnknownFontIsRefusedWithoutOutput) {
     const fs::path out = TempDir() / "no_font.png";
     const ProcessResult r = Cli({"convert", "--style", "14", "--text", "a", "--font",

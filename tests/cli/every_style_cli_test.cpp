@@ -1,11 +1,12 @@
 // Every style converts each test photo through both command lines, and a fixed seed repeats.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
 #include "run_process.h"
 
 namespace ink {
@@ -17,7 +18,9 @@ class EveryStyleFromTheCommandLine : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryStyleFromTheCommandLine, ConvertsEachPhotoRepeatably) {
     const int style = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("ink_every_style_" + std::to_string(style));
+    // Unique to this run: other runs of the tests may share the machine's temporary folder.
+    const fs::path dir = fs::temp_directory_path() / ("ink_every_style_" + std::to_string(style) +
+                                                      "_" + std::to_string(getpid()));
     fs::create_directories(dir);
     for (const char* name : {"chelsea", "coffee", "astronaut"}) {
         const std::string photo = std::string(INK_TEST_DATA_DIR) + "/" + name + ".png";

@@ -50,4 +50,25 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+MeasuredResult RunMeasured(const std::string& program, const std::vector<std::string>& args,
+                           const ProcessLimits& limits) {
+    // A small helper starts the child and reads its use from the operating system: a child
+    // forked from this test process would count the test's own memory as its peak.
+    char resultPath[] = "/tmp/ink_measure_XXXXXX";
+    close(mkstemp(resultPath));
+    std::vector<std::string> helperArgs = {resultPath, std::to_string(limits.addressSpaceBytes),
+                                           std::to_string(limits.killAfterSeconds), program};
+    helperArgs.insert(helperArgs.end(), args.begin(), args.end());
+    const ProcessResult run = RunProcess(INK_MEASURE_PATH, helperArgs);
+    MeasuredResult result;
+    static_cast<ProcessResult&>(result) = run;
+    std::istringstream measured(Slurp(resultPath));
+    int killed = 0;
+    if (!(measured >> result.exitCode >> result.cpuSeconds >> result.peakKb >> killed))
+        result.exitCode = -1;
+    result.killed = killed != 0;
+    std::remove(resultPath);
+    return result;
+}
+
 }  // namespace ink

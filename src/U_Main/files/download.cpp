@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 namespace ink {
@@ -19,6 +20,10 @@ QUrl CheckedUrl(const std::string& url) {
         throw PictureError("Not a web address that can be fetched: " + url);
     return parsed;
 }
+
+// What Qt may hold of a reply before the fetch takes it.
+constexpr qint64 kReadChunk = 64 * 1024;
+constexpr int kProgressPollMs = 100;
 
 std::string DurationText(int ms) {
     return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
@@ -42,40 +47,66 @@ Bytes QtHttpGetter::get(const std::string& url) {
 
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    // Without a read buffer limit Qt's network thread keeps reading into memory however far
+    // past the cap the reply has gone.
+    reply->setReadBufferSize(kReadChunk);
     QEventLoop loop;
     QTimer stall;  // restarted by every sign of progress
     stall.setSingleShot(true);
     QTimer deadline;
     deadline.setSingleShot(true);
-    bool timedOut = false, tooLarge = false, tooSlow = false;
+    bool timedOut = false, tooLarge = false, tooSlow = false, cancelled = false;
+    QByteArray body;
+    qint64 announced = -1;
     auto abortWith = [&](bool& reason) {
         reason = true;
         reply->abort();
     };
+    auto take = [&] {
+        while (reply->bytesAvailable() > 0 && !tooLarge) {
+            body += reply->read(
+                std::min<qint64>(reply->bytesAvailable(), limits_.maxBytes + 1 - body.size()));
+            if (body.size() > limits_.maxBytes) abortWith(tooLarge);
+        }
+    };
     QObject::connect(&stall, &QTimer::timeout, [&] { abortWith(timedOut); });
     QObject::connect(&deadline, &QTimer::timeout, [&] { abortWith(tooSlow); });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
-                     [&](qint64 received, qint64 total) {
-                         if (received > limits_.maxBytes || total > limits_.maxBytes)
-                             return abortWith(tooLarge);
-                         stall.start(limits_.timeoutMs);
-                     });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) announced = length.toLongLong();
+        if (announced > limits_.maxBytes) abortWith(tooLarge);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] {
+        stall.start(limits_.timeoutMs);
+        take();
+        if (progress_ && !tooLarge && !progress_(body.size(), announced)) abortWith(cancelled);
+    });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A silent server sends nothing to report: Cancel is looked at between the pieces too.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!progress_(body.size(), announced)) abortWith(cancelled);
+    });
+    if (progress_) poll.start(kProgressPollMs);
     stall.start(limits_.timeoutMs);
     deadline.start(limits_.totalMs);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (progress_ && !progress_(0, -1)) abortWith(cancelled);
+    if (!reply->isFinished())
+        loop.exec(progress_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     stall.stop();
     deadline.stop();
+    poll.stop();
+    if (!tooLarge && !cancelled) take();
 
     const std::string where = " (" + url + ")";
+    if (cancelled) throw FetchCancelled();
     if (timedOut)
         throw PictureError("The server did not answer within " + DurationText(limits_.timeoutMs) +
                            where);
     if (tooSlow)
         throw PictureError("The download did not finish within " + DurationText(limits_.totalMs) +
                            where);
-    const QByteArray body = reply->readAll();
-    if (tooLarge || body.size() > limits_.maxBytes)
+    if (tooLarge)
         throw PictureError("The download is larger than " + SizeText(limits_.maxBytes) + where);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
@@ -84,8 +115,7 @@ Bytes QtHttpGetter::get(const std::string& url) {
             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString() +
             where);
     if (reply->error() != QNetworkReply::NoError)
-        throw PictureError("Cannot fetch the picture: " + reply->errorString().toStdString() +
-                           where);
+        throw PictureError("Cannot fetch " + url + ": " + reply->errorString().toStdString());
     return Bytes(body.begin(), body.end());
 }
 

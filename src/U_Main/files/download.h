@@ -2,6 +2,7 @@
 // Fetching a picture by HTTP(S): GET into memory, detect or take the kind, decode to a raster.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,11 +10,27 @@
 
 namespace ink {
 
-// One HTTP GET into memory. Throws PictureError on any failure.
+// A fetch's progress: bytes received and the total (-1 while unknown). Returning false cancels
+// the fetch.
+using FetchProgress = std::function<bool(int64_t received, int64_t total)>;
+
+// The user cancelled a fetch: nothing to report.
+struct FetchCancelled : PictureError {
+    FetchCancelled() : PictureError("The download was cancelled.") {}
+};
+
+// One HTTP GET into memory. Throws PictureError on any failure, with a message that says what
+// went wrong with the fetch (it does not know what is fetched).
 class HttpGetter {
   public:
     virtual ~HttpGetter() = default;
     virtual Bytes get(const std::string& url) = 0;
+    // Told of the progress of the fetches that follow; while it is set, the fetch lets the
+    // user's input through (a dialog with a Cancel button), else it holds the input back.
+    void setProgress(FetchProgress progress) { progress_ = std::move(progress); }
+
+  protected:
+    FetchProgress progress_;
 };
 
 struct HttpLimits {
@@ -24,7 +41,8 @@ struct HttpLimits {
 };
 
 // Qt's network stack, driven by a local event loop. Needs a QCoreApplication; only http and
-// https addresses are fetched.
+// https addresses are fetched. The body is taken from the network as it comes and reading stops
+// at the size cap: nothing beyond it is held.
 class QtHttpGetter : public HttpGetter {
   public:
     explicit QtHttpGetter(HttpLimits limits = {}) : limits_(limits) {}

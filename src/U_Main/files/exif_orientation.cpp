@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "U_Main/files/picture_files.h"
+#include "U_Main/files/picture_input.h"
 #include "U_graphics/orientation.h"
 
 namespace ink {
@@ -32,12 +33,18 @@ int ReadExifOrientation(const Bytes& data) {
     return orientation >= 1 && orientation <= 8 ? orientation : 1;
 }
 
-Raster DecodeUprightJpeg(const Bytes& data, int* orientation) {
-    Raster picture = DecodeJpeg(data);
-    const int n = ReadExifOrientation(data);
+Raster DecodeUprightJpeg(PictureInput& input, int* orientation) {
+    Bytes exif;
+    Raster picture = DecodeJpeg(input, &exif);
+    const int n = ReadExifOrientation(exif);
     OrientUpright(picture, n);
     if (orientation) *orientation = n;
     return picture;
+}
+
+Raster DecodeUprightJpeg(const Bytes& data, int* orientation) {
+    MemoryInput input(data);
+    return DecodeUprightJpeg(input, orientation);
 }
 
 }  // namespace ink

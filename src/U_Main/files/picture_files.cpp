@@ -7,7 +7,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "U_Main/files/picture_input.h"
 
 namespace ink {
 
@@ -22,18 +23,23 @@ void CheckPictureSize(int width, int height) {
                            std::to_string(kMaxRasterHeight) + " pixels.");
 }
 
-Raster DecodePicture(const Bytes& data, PictureKind kind) {
+Raster DecodePicture(PictureInput& input, PictureKind kind) {
     switch (kind) {
         case PictureKind::Jpeg:
-            return DecodeUprightJpeg(data);
+            return DecodeUprightJpeg(input);
         case PictureKind::Png:
-            return DecodePng(data);
+            return DecodePng(input);
         case PictureKind::Bmp:
-            return DecodeWithQt(data, "BMP");
+            return DecodeWithQt(input, "BMP");
         case PictureKind::Gif:
-            return DecodeWithQt(data, "GIF");
+            return DecodeWithQt(input, "GIF");
     }
     throw PictureError("Unknown picture kind.");
+}
+
+Raster DecodePicture(const Bytes& data, PictureKind kind) {
+    MemoryInput input(data);
+    return DecodePicture(input, kind);
 }
 
 PictureKind SniffPictureKind(const Bytes& data) {
@@ -48,18 +54,9 @@ PictureKind SniffPictureKind(const Bytes& data) {
     throw PictureError("Unrecognized file format!");
 }
 
-Bytes ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw PictureError("Cannot open " + path);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw PictureError("Cannot open " + path);
-    const std::streamoff size = in.tellg();
-    if (size < 0) throw PictureError("Cannot read " + path);
-    Bytes data(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(data.data()), size))
-        throw PictureError("Cannot read " + path);
-    return data;
+Bytes ReadWholeFile(const std::string& path, uint64_t limit) {
+    FileInput input(path);
+    return ReadAll(input, limit);
 }
 
 void WriteFileAtomically(const std::string& path, const Bytes& data) {
@@ -79,11 +76,16 @@ std::optional<Raster> LoadPictureByExtension(const std::string& path) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension != ".jpg" && extension != ".jpeg" && extension != ".png" && extension != ".bmp")
         return std::nullopt;
-    const Bytes data = ReadWholeFile(path);
+    const PictureKind kind = extension == ".png"   ? PictureKind::Png
+                             : extension == ".bmp" ? PictureKind::Bmp
+                                                   : PictureKind::Jpeg;
+    return LoadPicture(path, kind);
+}
+
+Raster LoadPicture(const std::string& path, PictureKind kind) {
+    FileInput input(path);
     try {
-        if (extension == ".jpg" || extension == ".jpeg") return DecodeUprightJpeg(data);
-        if (extension == ".png") return DecodePng(data);
-        return DecodeWithQt(data, "BMP");
+        return DecodePicture(input, kind);
     } catch (const PictureError& e) {
         // Decoders speak of "the picture"; a message about a file names it.
         throw PictureError(path + ": " + e.what());

@@ -18,23 +18,34 @@ struct PictureError : std::runtime_error {
 
 using Bytes = std::vector<uint8_t>;
 
+class PictureInput;
+
 enum class PictureKind { Bmp, Gif, Png, Jpeg };
 
 // Throws PictureError unless 1 <= width <= 32768 and 1 <= height <= 15001. Decoders call it on
 // the declared size, before any pixel memory is allocated.
 void CheckPictureSize(int width, int height);
 
-// Decoders. Each checks the size limits and throws on a bad or truncated stream. Transparent
-// pixels (PNG alpha, GIF transparency) are composited over white paper.
+// Decoders. Each reads its signature first, checks the size limits, the least data the declared
+// size needs and the memory it may take (picture_limits.h) before it allocates the picture, and
+// throws unless the stream gives every pixel. CMYK JPEGs become colour. Transparent pixels (PNG
+// alpha, GIF transparency) are composited over white paper. DecodeJpeg hands the picture's EXIF
+// segment (APP1, from "Exif"), if any, to `exif`.
+Raster DecodeJpeg(PictureInput& input, Bytes* exif = nullptr);
+Raster DecodePng(PictureInput& input);
+Raster DecodeWithQt(PictureInput& input, const char* format);  // "BMP", "GIF"
+Raster DecodePicture(PictureInput& input, PictureKind kind);
 Raster DecodeJpeg(const Bytes& data);
 Raster DecodePng(const Bytes& data);
-Raster DecodeWithQt(const Bytes& data, const char* format);  // "BMP", "GIF"
+Raster DecodeWithQt(const Bytes& data, const char* format);
 Raster DecodePicture(const Bytes& data, PictureKind kind);
 
-// A photo's EXIF orientation (1..8); 1 when the data carries none or an unreadable one.
+// A photo's EXIF orientation (1..8); 1 when the data carries none or an unreadable one. The data
+// is a whole JPEG file or its EXIF segment.
 int ReadExifOrientation(const Bytes& data);
 // DecodeJpeg, then turned upright by the EXIF orientation (every picture entering the program
 // from a file or the web comes this way). `orientation` receives the tag applied.
+Raster DecodeUprightJpeg(PictureInput& input, int* orientation = nullptr);
 Raster DecodeUprightJpeg(const Bytes& data, int* orientation = nullptr);
 
 // The kind a fetched stream declares by its first bytes; throws "Unrecognized file format!".
@@ -46,10 +57,14 @@ Bytes EncodeJpeg(const Raster& raster, int quality);
 Bytes EncodePng(const Raster& raster, int compressionLevel);
 Bytes EncodeBmp(const Raster& raster);
 
-// Whole-file helpers. WriteFileAtomically writes a temporary file in the target folder and
+// Whole-file helpers. ReadWholeFile reads regular files only and refuses one longer than
+// `limit` before reading it. WriteFileAtomically writes a temporary file in the target folder and
 // renames it, so a failure leaves no partial file and the old file, if any, untouched.
-Bytes ReadWholeFile(const std::string& path);
+Bytes ReadWholeFile(const std::string& path, uint64_t limit = UINT64_MAX);
 void WriteFileAtomically(const std::string& path, const Bytes& data);
+
+// Decodes a picture file as `kind`, streaming it; errors name the file.
+Raster LoadPicture(const std::string& path, PictureKind kind);
 
 // Loads a picture file by its lower-cased extension (.jpg/.jpeg, .png, .bmp); nullopt for any
 // other extension (the caller ignores it).

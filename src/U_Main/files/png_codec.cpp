@@ -4,8 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "U_Main/files/growing_raster.h"
 #include "U_Main/files/over_white.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/files/picture_input.h"
+#include "U_Main/files/picture_limits.h"
 
 namespace ink {
 namespace {
@@ -13,8 +16,7 @@ namespace {
 // libpng reports errors by longjmp. Everything with a destructor lives outside the guarded
 // regions below, so the jump skips no C++ object; the message travels in this struct.
 struct PngIo {
-    const Bytes* input = nullptr;
-    size_t position = 0;
+    PictureInput* input = nullptr;
     Bytes* output = nullptr;
     char message[256] = {};
 };
@@ -31,11 +33,14 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}  // ancillary oddities do not stop a picture
 
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
-    PngIo& io = Io(png);
-    if (length > io.input->size() - io.position) png_error(png, "the file ends too early");
-    std::memcpy(out, io.input->data() + io.position, length);
-    io.position += length;
+void ReadFromInput(png_structp png, png_bytep out, png_size_t length) {
+    size_t got = 0;
+    try {
+        got = Io(png).input->read(out, length);
+    } catch (const PictureError&) {
+        png_error(png, "the file cannot be read");
+    }
+    if (got != length) png_error(png, "the file ends too early");
 }
 
 void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
@@ -73,24 +78,41 @@ void RequestBgr8(png_structp png, png_infop info, bool& hasAlpha) {
     png_set_bgr(png);
 }
 
+// Deflate turns at most 258 bytes into two bits, so the compressed rows of a declared size take
+// at least their raw length / 1032 bytes.
+uint64_t LeastCompressedBytes(png_structp png, png_infop info) {
+    const uint64_t width = png_get_image_width(png, info);
+    const uint64_t height = png_get_image_height(png, info);
+    const uint64_t bitsPerPixel =
+        static_cast<uint64_t>(png_get_channels(png, info)) * png_get_bit_depth(png, info);
+    const uint64_t raw = height * (1 + (width * bitsPerPixel + 7) / 8);
+    return raw / 1032;
+}
+
 }  // namespace
 
-Raster DecodePng(const Bytes& data) {
-    if (data.empty()) throw PictureError("The PNG file is empty.");
-    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
+Raster DecodePng(PictureInput& input) {
+    if (input.size() == 0) throw PictureError("The PNG file is empty.");
+    uint8_t signature[8] = {};
+    if (input.read(signature, 8) != 8 || png_sig_cmp(signature, 0, 8) != 0)
         throw PictureError("This is not a PNG picture.");
 
     PngIo io;
-    io.input = &data;
+    io.input = &input;
     ReadStructs s;
-    Raster raster;
+    GrowingRaster rows;
+    Raster interlaced;
     Bytes alphaRows;  // B, G, R, A rows when the picture has transparency
+    int width = 0, height = 0;
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &io, OnError, OnWarning);
     if (!s.png) throw PictureError("Cannot start the PNG codec.");
     s.info = png_create_info_struct(s.png);
     if (!s.info) throw PictureError("Cannot start the PNG codec.");
-    png_set_read_fn(s.png, &io, ReadFromMemory);
+    png_set_read_fn(s.png, &io, ReadFromInput);
+    png_set_sig_bytes(s.png, 8);
 
+    // Every C++ object of this function is made before setjmp, so libpng's jump skips no
+    // destructor.
     if (setjmp(png_jmpbuf(s.png)))
         throw PictureError(std::string("This PNG picture is damaged or incomplete (") + io.message +
                            ").");
@@ -99,28 +121,46 @@ Raster DecodePng(const Bytes& data) {
     const png_uint_32 h = png_get_image_height(s.png, s.info);
     CheckPictureSize(w > 0x7fffffffu ? -1 : static_cast<int>(w),
                      h > 0x7fffffffu ? -1 : static_cast<int>(h));
-    const int width = static_cast<int>(w), height = static_cast<int>(h);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    CheckEnoughData(input.size(), LeastCompressedBytes(s.png, s.info), width, height, "PNG");
     bool hasAlpha = false;
     RequestBgr8(s.png, s.info, hasAlpha);
     const int passes = png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
-
-    raster.setSize(width, height);  // one memset, unlike the filling constructor
-    if (!hasAlpha) {
-        for (int pass = 0; pass < passes; ++pass)
-            for (int y = 0; y < height; ++y) png_read_row(s.png, raster.scanLine(y), nullptr);
-        return raster;
-    }
+    const size_t alphaRowBytes = static_cast<size_t>(width) * 4;
     // Interlaced passes fill in earlier rows, so they need every row kept; otherwise one will do.
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    alphaRows.resize(passes > 1 ? rowBytes * height : rowBytes);
-    for (int pass = 0; pass < passes; ++pass)
-        for (int y = 0; y < height; ++y) {
-            uint8_t* row = alphaRows.data() + (passes > 1 ? rowBytes * y : 0);
-            png_read_row(s.png, row, nullptr);
-            if (pass == passes - 1) BgraRowOverWhite(row, raster.scanLine(y), width);
+    const bool keepAlphaRows = hasAlpha && passes > 1;
+    CheckPictureMemory(width, height, keepAlphaRows ? uint64_t{alphaRowBytes} * height : 0);
+
+    return WithPictureMemory(width, height, [&] {
+        if (passes == 1) {
+            rows.reset(width, height);
+            if (hasAlpha) alphaRows.resize(alphaRowBytes);
+            for (int y = 0; y < height; ++y) {
+                uint8_t* row = rows.row(y);
+                png_read_row(s.png, hasAlpha ? alphaRows.data() : row, nullptr);
+                if (hasAlpha) BgraRowOverWhite(alphaRows.data(), row, width);
+            }
+            return rows.take();
         }
-    return raster;
+        interlaced.setSize(width, height);  // one memset, unlike the filling constructor
+        if (hasAlpha) alphaRows.resize(alphaRowBytes * height);
+        for (int pass = 0; pass < passes; ++pass)
+            for (int y = 0; y < height; ++y) {
+                uint8_t* row =
+                    hasAlpha ? alphaRows.data() + alphaRowBytes * y : interlaced.scanLine(y);
+                png_read_row(s.png, row, nullptr);
+                if (hasAlpha && pass == passes - 1)
+                    BgraRowOverWhite(row, interlaced.scanLine(y), width);
+            }
+        return std::move(interlaced);
+    });
+}
+
+Raster DecodePng(const Bytes& data) {
+    MemoryInput input(data);
+    return DecodePng(input);
 }
 
 Bytes EncodePng(const Raster& raster, int compressionLevel) {

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "U_Main/pipeline/main_state.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/main_state.h"
 
 namespace ink {
 namespace {

@@ -1,9 +1,9 @@
 #include "U_Main/files/startup_pictures.h"
 
-#include "U_Repository/artwork_loader.h"
-#include "U_graphics/texture_tables.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/main_state.h"
+#include "U_Repository/artwork_loader.h"
+#include "U_graphics/texture_tables.h"
 
 namespace ink {
 

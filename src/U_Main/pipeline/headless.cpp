@@ -5,8 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/files/picture_limits.h"
+#include "U_Main/pipeline/conversion.h"
 
 namespace ink {
 
@@ -51,7 +52,8 @@ std::string SilentOutputName(const std::string& output) {
 }
 
 int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, ConversionHost& host,
-              std::ostream& err) {
+              std::ostream& err, const std::function<void()>& loadResources) {
+    const char* step = "load the picture";
     try {
         // Every number is checked before anything is loaded or converted.
         int style = -1, textureNumber = -1;
@@ -69,14 +71,18 @@ int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, C
         if (!a.textureNumber.empty())
             textureNumber = ParseSilentNumber(a.textureNumber, "texture number");
 
+        // The picture before the artwork: a file that is no picture is refused at once.
+        std::optional<Raster> picture;
         if (!a.input.empty()) {
-            std::optional<Raster> picture = LoadPictureByExtension(a.input);
+            picture = LoadPictureByExtension(a.input);
             if (!picture)
                 throw PictureError("'" + a.input +
                                    "' is not a picture type the program opens (.jpg, .jpeg, "
                                    ".png, .bmp)");
-            state.setSourcePicture(std::move(*picture));
         }
+        if (loadResources) loadResources();
+        if (picture) state.setSourcePicture(std::move(*picture));
+        step = "make the drawing";
 
         ParameterStore& p = engine.params;
         if (style >= 0) p.selectStyle(style - 1);
@@ -95,10 +101,15 @@ int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, C
         host.setCancelRequested(false);
         conversion.Timer1Timer();
 
+        step = "save the drawing";
         if (!a.output.empty())
             WriteFileAtomically(SilentOutputName(a.output),
                                 EncodeJpeg(state.drawing, kSilentJpegQuality));
         return 0;
+    } catch (const std::bad_alloc&) {
+        err << "inkmorphosis -silent: cannot " << step << ": "
+            << OutOfMemoryText(state.source.width(), state.source.height()) << "\n";
+        return 1;
     } catch (const UsageError& e) {
         err << "inkmorphosis -silent: " << e.what() << "\n";
         return 2;

@@ -3,6 +3,7 @@
 // "-silent": IN OUT STYLE S1 S2 S3 S4 S5 SOFTEN FRAME TEXTURE TEXNO (style and texture numbers
 // 1-based, flags "y"); an empty argument leaves its setting as it is.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,9 +29,10 @@ SilentArguments ParseSilentArguments(const std::vector<std::string>& args);
 int ParseSilentNumber(const std::string& text, const char* what);
 
 // Runs the conversion; returns the process exit status. Errors go to `err` as one clear line and
-// leave no output file behind.
+// leave no output file behind. `loadResources`, when given, runs once the input picture has been
+// read: a file that is no picture costs no artwork loading.
 int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, ConversionHost& host,
-              std::ostream& err);
+              std::ostream& err, const std::function<void()>& loadResources = {});
 
 // The output name rule: ".jpg" is appended unless the name ends in exactly ".jpg".
 std::string SilentOutputName(const std::string& output);

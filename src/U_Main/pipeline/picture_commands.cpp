@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "U_Main/files/picture_input.h"
+
 namespace ink {
 namespace {
 
@@ -38,19 +40,20 @@ bool Put(MainState& state, std::optional<HistoryRestore> restored) {
 Raster DecodeOpenedFile(const QString& path, int& dpi) {
     const std::string file = path.toStdString();
     const QString extension = QFileInfo(path).suffix().toLower();
-    const Bytes data = ReadWholeFile(file);
+    FileInput input(file);
     try {
         if (extension == "jpg" || extension == "jpeg") {
+            const Bytes head = PeekStart(input, 50);
             int orientation = 1;
-            Raster picture = DecodeUprightJpeg(data, &orientation);
-            dpi = ReadJpegDensity(data, orientation);
+            Raster picture = DecodeUprightJpeg(input, &orientation);
+            dpi = ReadJpegDensity(head, orientation);
             return picture;
         }
         dpi = 72;
-        if (extension == "png") return DecodePng(data);
+        if (extension == "png") return DecodePng(input);
         const QByteArray format =
             extension.isEmpty() ? QByteArray("BMP") : extension.toUpper().toLatin1();
-        return DecodeWithQt(data, format.constData());
+        return DecodeWithQt(input, format.constData());
     } catch (const PictureError& e) {
         throw PictureError(file + ": " + e.what());
     }

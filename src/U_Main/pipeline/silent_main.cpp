@@ -3,21 +3,21 @@
 #include <iostream>
 #include <vector>
 
+#include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion_host.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/headless.h"
 #include "U_Main/pipeline/main_state.h"
-#include "U_Main/files/startup_pictures.h"
 
 namespace ink {
 
 int SilentMain(int argc, char** argv) {
     EngineState engine;
     MainState state;
-    LoadStartupResources(engine, state);
     QuietConversionHost host;
     const std::vector<std::string> args(argv + 2, argv + argc);
-    return RunSilent(ParseSilentArguments(args), engine, state, host, std::cerr);
+    return RunSilent(ParseSilentArguments(args), engine, state, host, std::cerr,
+                     [&] { LoadStartupResources(engine, state); });
 }
 
 }  // namespace ink

@@ -62,30 +62,53 @@ int InRange(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
 
+// The ranges of the values the file holds. A window lies within what a window system can place
+// and paint; the paper textures are ten, with three strengths; a text position lies within a few
+// times the largest drawing; colours are 24-bit.
+constexpr int kFarthestWindowEdge = 32767;
+constexpr int kSmallestWindowSide = 100;
+constexpr int kLastTexture = 9;
+constexpr int kLastTextureStrength = 2;
+constexpr int kFarthestTextPosition = 4 * 32768;
+constexpr int kLastColour = 0xFFFFFF;
+
 void FitOnDesktop(WindowPlacement& window, int left, int top, DesktopSize desktop) {
     if (desktop.width <= 0 || desktop.height <= 0) return;
-    if (desktop.width < left + window.width) {
+    if (desktop.width < int64_t{left} + window.width) {
         window.left = 0;
         window.width = desktop.width;
     }
-    if (desktop.height < top + window.height) {
+    if (desktop.height < int64_t{top} + window.height) {
         window.top = 0;
         window.height = desktop.height;
     }
 }
 
+int WindowPosition(int value) {
+    return InRange(value, -kFarthestWindowEdge, kFarthestWindowEdge);
+}
+
+int WindowSide(int value) {
+    return InRange(value, kSmallestWindowSide, kFarthestWindowEdge);
+}
+
+// -1 ("not set yet") or a value of the range.
+int UnsetOrInRange(int value, int low, int high) {
+    return value < 0 ? -1 : InRange(value, low, high);
+}
+
 void ReadWindow(LineReader& in, WindowPlacement& window, DesktopSize desktop) {
     ExpectHeader(in, "[Main window size and position]");
-    const int left = in.nextNumber();
-    const int top = in.nextNumber();
+    const int left = WindowPosition(in.nextNumber());
+    const int top = WindowPosition(in.nextNumber());
     const std::string width = in.next();
     if (width == "-1")
         window.maximised = true;
     else
-        window.width = LineReader::ToInt(width);
+        window.width = WindowSide(LineReader::ToInt(width));
     const std::string height = in.next();
     if (height != "-1") {
-        window.height = LineReader::ToInt(height);
+        window.height = WindowSide(LineReader::ToInt(height));
         window.left = left;
         window.top = top;
     }
@@ -102,8 +125,8 @@ void ReadFrames(LineReader& in, ProgramSettings& s) {
     f.redOffset = InRange(in.nextNumber(), -255, 255);
     f.greenOffset = InRange(in.nextNumber(), -255, 255);
     f.blueOffset = InRange(in.nextNumber(), -255, 255);
-    f.FrameFillColor = static_cast<Colour>(in.nextNumber());
-    f.FrameLineColor = static_cast<Colour>(in.nextNumber());
+    f.FrameFillColor = static_cast<Colour>(InRange(in.nextNumber(), 0, kLastColour));
+    f.FrameLineColor = static_cast<Colour>(InRange(in.nextNumber(), 0, kLastColour));
     f.margin = InRange(in.nextNumber(), 0, 1000);
     f.panelSpacing = InRange(in.nextNumber(), 0, 500);
     in.next();  // the frame check box: the parameters window keeps its own
@@ -114,8 +137,8 @@ void ReadText(LineReader& in, TextWindowMemory& t) {
     t.text = in.next();
     const int placement = in.nextNumber();
     t.placement = placement >= -1 && placement <= 9 ? placement : -1;
-    t.x = in.nextNumber();
-    t.y = in.nextNumber();
+    t.x = InRange(in.nextNumber(), -kFarthestTextPosition, kFarthestTextPosition);
+    t.y = InRange(in.nextNumber(), -kFarthestTextPosition, kFarthestTextPosition);
     t.fontName = in.next();
     const int size = in.nextNumber();
     t.fontSize = size >= 1 && size <= 1000 ? size : -1;
@@ -124,7 +147,7 @@ void ReadText(LineReader& in, TextWindowMemory& t) {
     t.italic |= words.find("Italic") != std::string::npos;
     t.underline |= words.find("Underline") != std::string::npos;
     t.strikeout |= words.find("Strikeout") != std::string::npos;
-    t.colour = in.nextNumber();
+    t.colour = UnsetOrInRange(in.nextNumber(), 0, kLastColour);
 }
 
 // A line break inside a value would shift every later line and lose the rest of the file.
@@ -157,8 +180,8 @@ SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& s, Desk
         ReadFrames(in, s);
         ReadText(in, s.text);
         ExpectHeader(in, "[Texture]");
-        s.TextureIndex = in.nextNumber();
-        s.TextureStrength = in.nextNumber();
+        s.TextureIndex = UnsetOrInRange(in.nextNumber(), 0, kLastTexture);
+        s.TextureStrength = UnsetOrInRange(in.nextNumber(), 0, kLastTextureStrength);
     } catch (const HeaderMismatch&) {
         return SettingsReadEnd::HeaderMismatch;
     } catch (const Malformed&) {
@@ -270,7 +293,9 @@ SettingsReadEnd LoadSettingsFile(const QString& path, ProgramSettings& settings,
                                  DesktopSize desktop) {
     if (!QFileInfo::exists(path)) return SettingsReadEnd::NoFile;
     try {
-        const Bytes data = ReadWholeFile(path.toStdString());
+        // 37 short lines; anything near this size is not a settings file.
+        constexpr uint64_t kLargestSettingsFile = 1 << 20;
+        const Bytes data = ReadWholeFile(path.toStdString(), kLargestSettingsFile);
         return ReadSettings(
             std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), settings,
             desktop);

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "U_About/about_window.h"
+#include "U_Main/files/picture_limits.h"
 #include "U_Main/files/startup_pictures.h"
 #include "U_Main/settings/version.h"
 #include "U_Main/windows/artwork_widgets.h"
@@ -364,9 +365,13 @@ void TForm1::writezoomvalue() {
     Label2->setText(QString("%1 %").arg(TrackBar3->value()));
 }
 
-void TForm1::Guarded(const std::function<void()>& command) {
+void TForm1::Guarded(const std::function<void()>& command, const char* what) {
     try {
         command();
+    } catch (const std::bad_alloc&) {
+        showError(QStringLiteral("%1: %2.").arg(
+            QString::fromUtf8(what), QString::fromStdString(ink::OutOfMemoryText(
+                                         state_.source.width(), state_.source.height()))));
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     }

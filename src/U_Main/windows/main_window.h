@@ -372,7 +372,10 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void RetouchRelease(QPoint at);
     void ScrollNearBrushEdge(QPoint at);
     // Runs a command, showing any error it raises in a message box.
-    void Guarded(const std::function<void()>& command);
+    // Runs a command, showing the error it ends with; running out of memory names the cause and
+    // `what` could not be done.
+    void Guarded(const std::function<void()>& command,
+                 const char* what = "The command could not be completed");
     ink::Raster& pictureOf(TPictureImage* image);
 
     ink::EngineState engine_;

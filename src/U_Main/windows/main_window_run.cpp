@@ -19,6 +19,7 @@
 
 #include "U_Main/files/picture_files.h"
 #include "U_Main/settings/command_line.h"
+#include "U_Main/windows/fetch_progress_window.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_controls/parameter_file.h"
@@ -52,7 +53,7 @@ void TForm1::Timer1Timer() {
     // conversion's message runs; a tick that may not start yet re-arms it.
     Timer1->stop();
     bool started = false;
-    Guarded([&] { started = conversion_.Timer1Timer(); });
+    Guarded([&] { started = conversion_.Timer1Timer(); }, "The drawing could not be made");
     if (!started && !Busy) Timer1->start();
 }
 
@@ -234,7 +235,24 @@ void TForm1::DownloadPicture(const QString& url) {
     CancelRequest = true;
     CloseBrushWindow();
     setZoom(100);
-    ink::Raster picture = ink::DownloadImage(url.toStdString(), std::nullopt, *httpGetter);
+    ink::Raster picture;
+    {
+        // The window stays responsive while the fetch runs; Busy keeps its commands idle.
+        FetchProgressWindow progress(this, url);
+        FetchProgressScope reporting(*httpGetter, progress);
+        const bool wasBusy = Busy;
+        Busy = true;
+        try {
+            picture = ink::DownloadImage(url.toStdString(), std::nullopt, *httpGetter);
+        } catch (const ink::FetchCancelled&) {
+            Busy = wasBusy;
+            return;  // the user's choice: nothing to report, nothing changed
+        } catch (...) {
+            Busy = wasBusy;
+            throw;
+        }
+        Busy = wasBusy;
+    }
     state_.setSourcePicture(std::move(picture));
     if (Form4) Form4->recentrePreview();
     setZoom(100);
@@ -255,13 +273,17 @@ void TForm1::EvaluateCommandLine(const QStringList& arguments) {
             case ink::CommandLineAction::Picture:
                 LoadImageFile(first);
                 break;
-            case ink::CommandLineAction::ParameterFile:
+            case ink::CommandLineAction::ParameterFile: {
                 if (!QFileInfo::exists(first)) {
                     showMessage("File not found");
                     break;
                 }
-                ink::LoadParameterFile(std::filesystem::path(first.toStdString()), engine_.params);
+                const ink::ParameterFileReport report = ink::LoadParameterFile(
+                    std::filesystem::path(first.toStdString()), engine_.params);
+                if (!report.complete())
+                    showMessage(QString::fromStdString(report.missingLinesText()));
                 break;
+            }
             default:  // "-silent" never reaches a window: main() runs it headless
                 break;
         }
