@@ -27,6 +27,7 @@
 #include "U_Main/files/picture_files.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_graphics/resample.h"
+#include "U_languages/caption_fit_widgets.h"
 #include "U_languages/texts.h"
 #include "parameter_file.h"
 #include "preview_box_window.h"
@@ -428,6 +429,8 @@ void TForm4::applyTexts() {
     Button4->setText(Text(203));
     spSkinButton1->setText(Text(176));
     spSkinButton2->setText(Text(177));
+    for (QPushButton* button : {SpeedButton1, Button4, spSkinButton1, spSkinButton2})
+        ink::FitCaption(button);
     scriptIcon_->setToolTip(Text(208));
     const QList<QAction*> actions = menu_->actions();
     actions[0]->setText(Text(111));

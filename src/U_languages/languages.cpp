@@ -17,7 +17,7 @@ constexpr std::array<Language, 22> kLanguages{{
     {"Finnish", "FinnishText", "&Suomen", "fi", ""},
     {"Dutch", "DutchText", "&Nederlands ", "nl", ""},
     {"Romanian", "RomanianText", "Română", "ro", ""},
-    {"Arab", "ArabicText", "العربية", "ar", "Noto Sans Arabic UI"},
+    {"Arab", "ArabicText", "العربية", "ar", ""},
     {"Spanish", "SpanishText", "Español", "es", ""},
     {"Afrikaans", "AfrikaansText", "&Afrikaans", "af", ""},
     {"Swedish", "Swedishtext", "Svenska", "sv", ""},

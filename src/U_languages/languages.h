@@ -17,7 +17,7 @@ struct Language {
     std::string_view menuCaption;  // the language menu item, with its accelerator mark
     std::string_view
         qtTranslation;  // suffix of Qt's own translation file ("fr", "zh_CN"); "" for none
-    std::string_view fontFamily;  // the font that writes its script; "" where the default does
+    std::string_view fontFamily;  // the font for its script where the default fonts have none
 };
 
 std::span<const Language> Languages();

@@ -87,10 +87,21 @@ const std::string& text(int n) {
 }
 
 std::string NewVersionQuestion(std::string_view version) {
+    return NewVersionQuestion(version, Host());
+}
+
+std::string NewVersionQuestion(std::string_view version, std::string_view host) {
     const TextList& raw = State().raw;
     if (raw.size() <= 182) return std::string(version);
-    const std::string_view values[] = {Host(), version};
+    const std::string_view values[] = {host, version};
     return FillPlaceholders(raw[182], values);
+}
+
+std::string TextWithHost(int n, std::string_view host) {
+    const TextList& raw = State().raw;
+    if (n < 0 || n >= static_cast<int>(raw.size())) return {};
+    const std::string_view values[] = {host};
+    return FillPlaceholders(raw[n], values);
 }
 
 }  // namespace ink

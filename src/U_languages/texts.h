@@ -13,9 +13,10 @@ namespace ink {
 
 inline constexpr int kTextCount = 235;
 
-// The web site's host as built in, named by the online-help question (25), the about box's label
-// (40) and the new-version question (182).
-inline constexpr std::string_view kWebSiteHost = "www.inkmorphosis.example";
+// The host of the program's web site, named by the online-help question (25), the about box's
+// label (40) and the new-version question (182). None is built in: the web site is a setting, and
+// the program shows those texts only for an address that is set.
+inline constexpr std::string_view kWebSiteHost = "";
 
 // The English list, host filled in.
 TextList EnglishText();
@@ -38,6 +39,9 @@ const std::string& text(int n);
 // Text 182 of the active list with the host and the published version in their places: the
 // question that offers a new version for download.
 std::string NewVersionQuestion(std::string_view version);
+std::string NewVersionQuestion(std::string_view version, std::string_view host);
+// Text n of the active list naming `host` (a page's own host rather than the web site's).
+std::string TextWithHost(int n, std::string_view host);
 
 // Puts values[k - 1] where "%k" stands (k one digit not followed by another, so "%100" is no
 // placeholder), in one pass: a value is never searched for placeholders itself.

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "U_Main/files/picture_limits.h"
+#include "U_Main/settings/version.h"
 #include "cli_batch.h"
 #include "cli_conversion.h"
 #include "cli_options.h"
@@ -48,13 +49,26 @@ int RunConvert(const ConvertOptions& o, Step& step) {
 
 int main(int argc, char** argv) {
     using namespace ink;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    CliCommand cmd;
+    try {
+        cmd = ParseCommandLine(args);
+    } catch (const CliUsageError& e) {
+        CliCommand unused;
+        const bool command = !args.empty() && FindCommand(CliProgram(unused), args[0]);
+        std::cerr << "inkmorphosis-cli: " << e.what() << "\nRun 'inkmorphosis-cli "
+                  << (command ? args[0] + " " : "") << "--help' for "
+                  << (command ? "its options" : "the commands") << ".\n";
+        return 2;
+    }
     Step step;
     try {
-        const CliCommand cmd = ParseCommandLine(args);
         switch (cmd.kind) {
             case CliCommand::Help:
-                std::cout << CliUsageText();
+                std::cout << CliHelpText(cmd.helpCommand);
+                return 0;
+            case CliCommand::Version:
+                std::cout << "inkmorphosis-cli " << VersionNumber() << "\n";
                 return 0;
             case CliCommand::Styles:
                 PrintStyleCatalogue(std::cout);

@@ -1,9 +1,11 @@
 #include "cli_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
-#include <stdexcept>
+#include <memory>
 
+#include "cli/help_text.h"
 #include "cli/source_options.h"
 
 namespace ink {
@@ -39,66 +41,6 @@ Colour ParseColour(const std::string& text, const std::string& option) {
     return RgbColour(value >> 16 & 255, value >> 8 & 255, value & 255);
 }
 
-// Frame options other than --frame; false when `a` is none of them.
-bool ParseFrameOption(const std::string& a, const std::function<const std::string&()>& value,
-                      FrameSettings& f) {
-    if (a == "--margin")
-        f.margin = ParseInRange(value(), a, 0, 1000);
-    else if (a == "--realistic")
-        f.realisticNumber = ParseInRange(value(), a, 1, 12);
-    else if (a == "--coloured")
-        f.colouredNumber = ParseInRange(value(), a, 1, 5);
-    else if (a == "--red")
-        f.redOffset = ParseInRange(value(), a, -255, 255);
-    else if (a == "--green")
-        f.greenOffset = ParseInRange(value(), a, -255, 255);
-    else if (a == "--blue")
-        f.blueOffset = ParseInRange(value(), a, -255, 255);
-    else if (a == "--spacing")
-        f.panelSpacing = ParseInRange(value(), a, 0, 500);
-    else if (a == "--fill-colour")
-        f.FrameFillColor = ParseColour(value(), a);
-    else if (a == "--line-colour")
-        f.FrameLineColor = ParseColour(value(), a);
-    else
-        return false;
-    return true;
-}
-
-// Text options other than --text; false when `a` is none of them.
-bool ParseTextOption(const std::string& a, const std::function<const std::string&()>& value,
-                     TextSettings& t, bool& positionGiven, bool& xyGiven) {
-    if (a == "--font") {
-        t.font.name = value();
-        if (t.font.name.empty()) throw CliUsageError("--font needs a font name");
-    } else if (a == "--font-size") {
-        t.font.size = ParseInRange(value(), a, 1, 500);
-    } else if (a == "--bold") {
-        t.font.bold = true;
-    } else if (a == "--italic") {
-        t.font.italic = true;
-    } else if (a == "--underline") {
-        t.font.underline = true;
-    } else if (a == "--strikeout") {
-        t.font.strikeout = true;
-    } else if (a == "--text-colour") {
-        t.font.colour = ParseColour(value(), a);
-    } else if (a == "--shadow") {
-        t.shadow = true;
-    } else if (a == "--no-shadow") {
-        t.shadow = false;
-    } else if (a == "--text-position") {
-        t.position = ParseInRange(value(), a, 0, 9);
-        positionGiven = true;
-    } else if (a == "--text-x" || a == "--text-y") {
-        (a == "--text-x" ? t.x : t.y) = ParseInRange(value(), a, -1000000, 1000000);
-        xyGiven = true;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 int ParseStrength(const std::string& text) {
     if (text == "light") return 0;
     if (text == "normal") return 1;
@@ -106,135 +48,214 @@ int ParseStrength(const std::string& text) {
     return ParseInRange(text, "--strength", 0, 2);
 }
 
-}  // namespace
+using Apply = std::function<void(const std::string& name, const std::string& value)>;
 
-const char* CliUsageText() {
-    return "usage: inkmorphosis-cli styles\n"
-           "       inkmorphosis-cli convert [options] INPUT OUTPUT\n"
-           "       inkmorphosis-cli batch [options] --out DIR FILES... | --list FILE\n"
-           "\n"
-           "OUTPUT's extension picks the format: .png (lossless), .jpg/.jpeg, .bmp.\n"
-           "batch converts every file as convert would, into DIR/\"Inkmorphosis - NAME\" (NAME\n"
-           "with its extension, which picks the format; other extensions get .bmp added):\n"
-           "  --out DIR           output folder (made when missing)\n"
-           "  --list FILE         the files to convert, one path a line ('-': standard input)\n"
-           "  --workers N         conversions at a time, one processor each (default: every\n"
-           "                      processor this process may use)\n"
-           "  --skip-existing     leave files whose output exists (resumes a run)\n"
-           "  --shard K/N         convert only share K of N of the list (1 <= K <= N); the\n"
-           "                      share is fixed by each file's name, so N runs with K = 1..N\n"
-           "                      convert every file once\n"
-           "  exit status: 0 every file converted or skipped, 1 some file failed, 2 bad usage,\n"
-           "  130 interrupted\n"
-           "options of convert and batch:\n"
-           "  --style N           style number 0..26 (see 'styles')\n"
-           "  --s1 .. --s5 V      slider 1..5 value (clamped to the style's range)\n"
-           "  --soften            soften edges\n"
-           "  --texture N         paper texture 1..10\n"
-           "  --strength S        texture strength: light, normal, strong (or 0..2)\n"
-           "  --texture-file F    use picture F (256 x 256) as the paper texture\n"
-           "  --seed N            seed of the random generator, for a repeatable result\n"
-           "  --params F.ikp      load a drawing-parameter file first\n"
-           "  --quality Q         JPEG quality 1..100 (default 92)\n"
-           "  --progress / --no-progress   progress bar on stderr (default: on a terminal)\n"
-           "source image (applied in the order given, before the style):\n"
-           "  --rotate left|right a quarter turn of the picture\n"
-           "  --resize WxH | N%   resample to W x H pixels or to N percent (1..300)\n"
-           "  --auto-contrast     automatic contrast and sharpening\n"
-           "  --adjust B,C,S,BLUR,MEDIAN   brightness, contrast, saturation -100..100,\n"
-           "                      blur (-5..-1) or sharpen (1..5), median simplification 0..9\n"
-           "frame (the settings below need --frame):\n"
-           "  --frame STYLE       0 simple, 1 lined, 2 realistic, 3 coloured, 4 triptych,\n"
-           "                      5 brushstrokes\n"
-           "  --margin M          margin 0..1000 (default 150)\n"
-           "  --realistic N       realistic frame 1..12;  --coloured N  coloured frame 1..5\n"
-           "  --red/--green/--blue V   colour offsets of the coloured frame, -255..255\n"
-           "  --spacing S         triptych panel spacing 0..500 (default 75)\n"
-           "  --fill-colour RRGGBB, --line-colour RRGGBB   (default 000000, FFFFFF)\n"
-           "text (the settings below need --text):\n"
-           "  --text TEXT         write one line of text onto the drawing\n"
-           "  --font NAME         an installed font family;  --font-size PT  1..500 (12)\n"
-           "  --bold --italic --underline --strikeout\n"
-           "  --text-colour RRGGBB  (default FFFFFF);  --shadow / --no-shadow (default on)\n"
-           "  --text-position P   0 user defined, 1 top left .. 9 bottom right (default 9)\n"
-           "  --text-x X, --text-y Y   user-defined position (position 0)\n";
+OptionSpec Switch(std::vector<std::string> names, std::string help, Apply apply) {
+    return {std::move(names), {}, std::move(help), std::move(apply)};
 }
 
-namespace {
+OptionSpec Valued(std::vector<std::string> names, std::string value, std::string help,
+                  Apply apply) {
+    return {std::move(names), std::move(value), std::move(help), std::move(apply)};
+}
 
-// Parses the options `convert` and `batch` share, starting after the command word; the words
-// that are not options go to `positional`, and `extra` gets the first look at every option (it
-// returns false for one that is not its own).
-void ParseConvertArguments(
-    const std::vector<std::string>& args, ConvertOptions& o, std::vector<std::string>& positional,
-    const std::function<bool(const std::string&, const std::function<const std::string&()>&)>&
-        extra) {
-    std::string firstFrameOption, firstTextOption;
-    bool positionGiven = false, xyGiven = false;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const std::function<const std::string&()> value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw CliUsageError(a + " needs a value");
-            return args[++i];
-        };
-        if (extra && extra(a, value)) {
-            continue;
-        } else if (a == "--style") {
-            o.style = ParseInRange(value(), a, 0, 26);
-        } else if (a.size() == 4 && a.compare(0, 3, "--s") == 0 && a[3] >= '1' && a[3] <= '5') {
-            o.sliders[a[3] - '1'] = ParseInRange(value(), a, -1000000, 1000000);
-        } else if (a == "--soften") {
-            o.soften = true;
-        } else if (a == "--texture") {
-            o.texture = ParseInRange(value(), a, 1, 10);
-        } else if (a == "--strength") {
-            o.textureStrength = ParseStrength(value());
-        } else if (a == "--texture-file") {
-            o.textureFile = value();
-        } else if (a == "--seed") {
-            o.seed = static_cast<uint32_t>(ParseInRange(value(), a, 0, 2147483647));
-        } else if (a == "--params") {
-            o.paramsFile = value();
-        } else if (a == "--quality") {
-            o.jpegQuality = ParseInRange(value(), a, 1, 100);
-        } else if (a == "--progress") {
-            o.progress = true;
-        } else if (a == "--no-progress") {
-            o.progress = false;
-        } else if (a == "--rotate") {
-            o.sourceSteps.push_back(ParseRotateOption(value()));
-        } else if (a == "--resize") {
-            o.sourceSteps.push_back(ParseResizeOption(value()));
-        } else if (a == "--auto-contrast") {
-            o.sourceSteps.emplace_back().kind = SourceStep::Kind::AutoContrast;
-        } else if (a == "--adjust") {
-            o.sourceSteps.push_back(ParseAdjustOption(value()));
-        } else if (a == "--frame") {
-            o.frame.style = ParseInRange(value(), a, 0, 5);
-            o.addFrame = true;
-        } else if (a == "--text") {
-            o.text.text = value();
-            o.addText = true;
-        } else if (ParseFrameOption(a, value, o.frame)) {
-            if (firstFrameOption.empty()) firstFrameOption = a;
-        } else if (ParseTextOption(a, value, o.text, positionGiven, xyGiven)) {
-            if (firstTextOption.empty()) firstTextOption = a;
-        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-            throw CliUsageError("unknown option '" + a + "'");
-        } else {
-            positional.push_back(a);
-        }
-    }
-    if (!firstFrameOption.empty() && !o.addFrame)
-        throw CliUsageError(firstFrameOption + " needs --frame STYLE");
-    if (!firstTextOption.empty() && !o.addText)
-        throw CliUsageError(firstTextOption + " needs --text TEXT");
-    if (xyGiven) {
-        // A position given by x and y is the user-defined placement.
-        if (positionGiven && o.text.position != kUserDefinedPosition)
-            throw CliUsageError("--text-x and --text-y need --text-position 0");
-        o.text.position = kUserDefinedPosition;
-    }
+// An option storing a whole number lo..hi; T is int or std::optional<int>.
+template <class T>
+OptionSpec Number(std::string name, std::string value, int lo, int hi, std::string help,
+                  T& target) {
+    return Valued({std::move(name)}, std::move(value), std::move(help),
+                  [&target, lo, hi](const std::string& n, const std::string& v) {
+                      target = ParseInRange(v, n, lo, hi);
+                  });
+}
+
+OptionSpec ColourOption(std::string name, std::string help, Colour& target) {
+    return Valued(
+        {std::move(name)}, "RRGGBB", std::move(help),
+        [&target](const std::string& n, const std::string& v) { target = ParseColour(v, n); });
+}
+
+OptionGroup GeneralConvertOptions(ConvertOptions& o) {
+    return {
+        "",
+        "",
+        {
+            Number("--style", "N", 0, 26, "style number 0..26 (see the styles command)", o.style),
+            Valued({"--s1", "--s2", "--s3", "--s4", "--s5"}, "V",
+                   "value of slider 1 .. 5, clamped to the style's range",
+                   [&o](const std::string& n, const std::string& v) {
+                       o.sliders[n[3] - '1'] = ParseInRange(v, n, -1000000, 1000000);
+                   }),
+            Switch({"--soften"}, "soften the edges",
+                   [&o](const std::string&, const std::string&) { o.soften = true; }),
+            Number("--texture", "N", 1, 10, "paper texture 1..10", o.texture),
+            Valued({"--strength"}, "S", "texture strength: light, normal or strong (or 0..2)",
+                   [&o](const std::string&, const std::string& v) {
+                       o.textureStrength = ParseStrength(v);
+                   }),
+            Valued({"--texture-file"}, "F", "the picture F (256 x 256) as the paper texture",
+                   [&o](const std::string&, const std::string& v) { o.textureFile = v; }),
+            Valued({"--seed"}, "N",
+                   "seed of the random generator, 0..2147483647, for a repeatable result",
+                   [&o](const std::string& n, const std::string& v) {
+                       o.seed = static_cast<uint32_t>(ParseInRange(v, n, 0, 2147483647));
+                   }),
+            Valued({"--params"}, "F.ikp",
+                   "load a drawing-parameter file first, then apply the other options",
+                   [&o](const std::string&, const std::string& v) { o.paramsFile = v; }),
+            Number("--quality", "Q", 1, 100, "JPEG quality 1..100 (default 92)", o.jpegQuality),
+            Switch(
+                {"--progress", "--no-progress"},
+                "a progress bar on standard error, or none (default: a bar when standard "
+                "error is a terminal)",
+                [&o](const std::string& n, const std::string&) { o.progress = n == "--progress"; }),
+        }};
+}
+
+OptionGroup FrameOptions(ConvertOptions& o) {
+    FrameSettings& f = o.frame;
+    return {"frame",
+            "--frame",
+            {
+                Valued({"--frame"}, "STYLE",
+                       "add a frame: 0 simple, 1 lined, 2 realistic, 3 coloured, 4 triptych, "
+                       "5 brushstrokes",
+                       [&o](const std::string& n, const std::string& v) {
+                           o.frame.style = ParseInRange(v, n, 0, 5);
+                           o.addFrame = true;
+                       }),
+                Number("--margin", "M", 0, 1000, "margin 0..1000 (default 150)", f.margin),
+                Number("--realistic", "N", 1, 12, "realistic frame 1..12", f.realisticNumber),
+                Number("--coloured", "N", 1, 5, "coloured frame 1..5", f.colouredNumber),
+                Valued({"--red", "--green", "--blue"}, "V",
+                       "colour offsets of the coloured frame, -255..255",
+                       [&f](const std::string& n, const std::string& v) {
+                           int& target = n == "--red"     ? f.redOffset
+                                         : n == "--green" ? f.greenOffset
+                                                          : f.blueOffset;
+                           target = ParseInRange(v, n, -255, 255);
+                       }),
+                Number("--spacing", "S", 0, 500, "triptych panel spacing 0..500 (default 75)",
+                       f.panelSpacing),
+                ColourOption("--fill-colour", "fill colour (default 000000)", f.FrameFillColor),
+                ColourOption("--line-colour", "line colour (default FFFFFF)", f.FrameLineColor),
+            }};
+}
+
+// Changes of the picture before the style, as the Edit menu makes them, in the order given.
+OptionGroup SourceOptions(ConvertOptions& o) {
+    std::vector<SourceStep>& steps = o.sourceSteps;
+    return {"source image",
+            "",
+            {
+                Valued({"--rotate"}, "left|right", "a quarter turn of the picture",
+                       [&steps](const std::string&, const std::string& v) {
+                           steps.push_back(ParseRotateOption(v));
+                       }),
+                Valued({"--resize"}, "WxH|N%", "resample to W x H pixels or to N percent (1..300)",
+                       [&steps](const std::string&, const std::string& v) {
+                           steps.push_back(ParseResizeOption(v));
+                       }),
+                Switch({"--auto-contrast"}, "automatic contrast and sharpening",
+                       [&steps](const std::string&, const std::string&) {
+                           steps.emplace_back().kind = SourceStep::Kind::AutoContrast;
+                       }),
+                Valued({"--adjust"}, "B,C,S,BLUR,MEDIAN",
+                       "brightness, contrast and saturation -100..100, blur (-5..-1) or sharpen "
+                       "(1..5), median simplification 0..9",
+                       [&steps](const std::string&, const std::string& v) {
+                           steps.push_back(ParseAdjustOption(v));
+                       }),
+            }};
+}
+
+// Whether the text's placement was given by number and by coordinates, checked at the end.
+struct TextPlacementGiven {
+    bool position = false, xy = false;
+};
+
+OptionGroup TextOptions(ConvertOptions& o, TextPlacementGiven& given) {
+    TextSettings& t = o.text;
+    auto fontStyle = [&t](const std::string& n, const std::string&) {
+        (n == "--bold"        ? t.font.bold
+         : n == "--italic"    ? t.font.italic
+         : n == "--underline" ? t.font.underline
+                              : t.font.strikeout) = true;
+    };
+    return {
+        "text",
+        "--text",
+        {
+            Valued({"--text"}, "TEXT", "write one line of text onto the drawing",
+                   [&o](const std::string&, const std::string& v) {
+                       o.text.text = v;
+                       o.addText = true;
+                   }),
+            Valued({"--font"}, "NAME", "an installed font family",
+                   [&t](const std::string&, const std::string& v) {
+                       if (v.empty()) throw CliUsageError("--font needs a font name");
+                       t.font.name = v;
+                   }),
+            Number("--font-size", "PT", 1, 500, "font size 1..500 points (default 12)",
+                   t.font.size),
+            Switch({"--bold", "--italic", "--underline", "--strikeout"}, "font style", fontStyle),
+            ColourOption("--text-colour", "text colour (default FFFFFF)", t.font.colour),
+            Switch({"--shadow", "--no-shadow"},
+                   "a shadow under the text, or none (default: a shadow)",
+                   [&t](const std::string& n, const std::string&) { t.shadow = n == "--shadow"; }),
+            Valued({"--text-position"}, "P",
+                   "0 user defined, 1 top left .. 9 bottom right (default 9)",
+                   [&t, &given](const std::string& n, const std::string& v) {
+                       t.position = ParseInRange(v, n, 0, 9);
+                       given.position = true;
+                   }),
+            Valued({"--text-x", "--text-y"}, "N",
+                   "the user-defined position in pixels (position 0)",
+                   [&t, &given](const std::string& n, const std::string& v) {
+                       (n == "--text-x" ? t.x : t.y) = ParseInRange(v, n, -1000000, 1000000);
+                       given.xy = true;
+                   }),
+        }};
+}
+
+void FinishTextPlacement(ConvertOptions& o, const TextPlacementGiven& given) {
+    if (!given.xy) return;
+    // A position given by x and y is the user-defined placement.
+    if (given.position && o.text.position != kUserDefinedPosition)
+        throw CliUsageError("--text-x and --text-y need --text-position 0");
+    o.text.position = kUserDefinedPosition;
+}
+
+CommandSpec ConvertCommand(CliCommand& target) {
+    ConvertOptions& o = target.convert;
+    auto given = std::make_shared<TextPlacementGiven>();
+    CommandSpec c;
+    c.name = "convert";
+    c.summary = "convert one picture into a drawing, with every option of a conversion";
+    c.arguments = {
+        {"INPUT", "the photograph: a .jpg, .jpeg, .png or .bmp file"},
+        {"OUTPUT",
+         "the drawing; its extension picks the format: .png (lossless), .jpg or .jpeg, .bmp. "
+         "An existing file is replaced."},
+    };
+    c.description = {
+        "Converts the picture INPUT in one of the 27 styles and writes the drawing to OUTPUT. "
+        "Options that are not given keep their defaults, or the values of the parameter file "
+        "given with --params. The source image options change the picture first, in the order "
+        "given, as the commands of the Edit menu do.",
+        "The random generator is seeded from the clock unless --seed is given: the same picture, "
+        "options and seed give the same file, byte for byte. An argument -- ends the options.",
+    };
+    c.groups = {GeneralConvertOptions(o), SourceOptions(o), FrameOptions(o),
+                TextOptions(o, *given)};
+    c.finish = [&target, given](const std::vector<std::string>& positional) {
+        ConvertOptions& o = target.convert;
+        FinishTextPlacement(o, *given);
+        o.input = positional[0];
+        o.output = positional[1];
+        target.kind = CliCommand::Convert;
+    };
+    return c;
 }
 
 // "K/N" with 1 <= K <= N.
@@ -246,55 +267,164 @@ void ParseShard(const std::string& text, BatchOptions& b) {
     b.shardIndex = ParseInRange(text.substr(0, slash), "--shard K", 1, b.shardCount);
 }
 
-BatchOptions ParseBatchArguments(const std::vector<std::string>& args, ConvertOptions& o) {
-    BatchOptions b;
-    auto batchOption = [&b](const std::string& a,
-                            const std::function<const std::string&()>& value) {
-        if (a == "--out")
-            b.outDir = value();
-        else if (a == "--list")
-            b.listFile = value();
-        else if (a == "--workers")
-            b.workers = ParseInRange(value(), a, 1, 1024);
-        else if (a == "--skip-existing")
-            b.skipExisting = true;
-        else if (a == "--shard")
-            ParseShard(value(), b);
-        else
-            return false;
-        return true;
+OptionGroup BatchFileOptions(BatchOptions& b) {
+    return {"files",
+            "",
+            {
+                Valued({"--out"}, "DIR", "the folder of the drawings (made when missing)",
+                       [&b](const std::string&, const std::string& v) { b.outDir = v; }),
+                Valued({"--list"}, "FILE",
+                       "the files to convert, one path a line (-: standard input), after FILES",
+                       [&b](const std::string&, const std::string& v) { b.listFile = v; }),
+                Number("--workers", "N", 1, 1024,
+                       "conversions at a time, one processor each (default: every processor "
+                       "this process may use)",
+                       b.workers),
+                Switch({"--skip-existing"},
+                       "leave every file whose drawing is already there (resumes a run)",
+                       [&b](const std::string&, const std::string&) { b.skipExisting = true; }),
+                Valued({"--shard"}, "K/N",
+                       "convert only share K of N of the list (1 <= K <= N); the N shares "
+                       "together convert every file once",
+                       [&b](const std::string&, const std::string& v) { ParseShard(v, b); }),
+            }};
+}
+
+CommandSpec BatchCommand(CliCommand& target) {
+    ConvertOptions& o = target.convert;
+    auto given = std::make_shared<TextPlacementGiven>();
+    CommandSpec c;
+    c.name = "batch";
+    c.summary = "convert many pictures with one set of options, on every processor";
+    c.arguments = {{"FILES...", "the photographs: .jpg, .jpeg, .png or .bmp files", true}};
+    c.description = {
+        "Converts every file as convert would convert it alone (with --seed, byte for byte the "
+        "same) and writes it to DIR/\"Inkmorphosis - NAME\", NAME with its extension, which "
+        "picks the format; a name with another extension gets .bmp added. A file that cannot be "
+        "converted is reported on a line of its own and the others go on.",
+        "Each drawing is written to a temporary file and renamed when complete, so an "
+        "interrupted run leaves no partial picture: run the same command with --skip-existing "
+        "to finish it. Ctrl+C stops after telling what is left.",
+        "A file's share under --shard follows from its output name alone: shares 1/N .. N/N of "
+        "the same list, run anywhere (a Slurm job array, GNU parallel), convert every file "
+        "exactly once. Exit status 1 when any file failed, 130 or 143 when interrupted.",
     };
-    ParseConvertArguments(args, o, b.inputs, batchOption);
-    if (b.outDir.empty()) throw CliUsageError("batch needs --out DIR");
-    if (b.inputs.empty() && b.listFile.empty())
-        throw CliUsageError("batch needs FILES or --list FILE");
-    return b;
+    c.groups = {BatchFileOptions(target.batch), GeneralConvertOptions(o), SourceOptions(o),
+                FrameOptions(o), TextOptions(o, *given)};
+    c.finish = [&target, given](const std::vector<std::string>& positional) {
+        FinishTextPlacement(target.convert, *given);
+        BatchOptions& b = target.batch;
+        if (b.outDir.empty()) throw CliUsageError("batch needs --out DIR");
+        if (positional.empty() && b.listFile.empty())
+            throw CliUsageError("batch needs FILES or --list FILE");
+        b.inputs = positional;
+        target.kind = CliCommand::Batch;
+    };
+    return c;
+}
+
+CommandSpec StylesCommand(CliCommand& target) {
+    return {
+        .name = "styles",
+        .summary = "list the styles with their sliders",
+        .description = {"Lists the 27 styles by number and name; under each, the sliders it "
+                        "shows, with their option (--s1 .. --s5), caption, range and default."},
+        .finish = [&target](const std::vector<std::string>&) { target.kind = CliCommand::Styles; },
+    };
+}
+
+CommandSpec HelpCommand(CliCommand& target, const std::vector<CommandSpec>& others) {
+    std::vector<std::string> names{"help"};
+    for (const CommandSpec& other : others) names.push_back(other.name);
+    return {
+        .name = names.front(),
+        .summary = "show the help of the program or of a command",
+        .arguments = {{"COMMAND", "the command whose help to show", true}},
+        .finish =
+            [&target, names](const std::vector<std::string>& positional) {
+                target.kind = CliCommand::Help;
+                if (positional.empty()) return;
+                if (std::find(names.begin(), names.end(), positional[0]) == names.end())
+                    throw CliUsageError("unknown command '" + positional[0] + "'");
+                target.helpCommand = positional[0];
+            },
+    };
 }
 
 }  // namespace
 
+ProgramSpec CliProgram(CliCommand& target) {
+    ProgramSpec p;
+    p.name = "inkmorphosis-cli";
+    p.summary = "turn photographs into drawings and paintings from a terminal";
+    p.description = {
+        "inkmorphosis-cli turns a photograph into a drawing or a painting without a window: "
+        "pencil and pen-and-ink sketches, watercolour, oil and brushstroke paintings, cartoons, "
+        "mosaics, polygons, halftone lines, vintage photographs, 27 styles in all, with frames, "
+        "paper textures and a line of text. It runs the same conversion as the program "
+        "inkmorphosis.",
+        "An error is reported in one line on standard error, and leaves no output file behind.",
+    };
+    p.commands = {ConvertCommand(target), BatchCommand(target), StylesCommand(target)};
+    p.commands.push_back(HelpCommand(target, p.commands));
+    p.options = {
+        Switch(
+            {"--help", "-h"}, "show this help and exit",
+            [&target](const std::string&, const std::string&) { target.kind = CliCommand::Help; }),
+        Switch({"--version"}, "show the version and exit",
+               [&target](const std::string&, const std::string&) {
+                   target.kind = CliCommand::Version;
+               }),
+    };
+    p.exitStatus = {
+        {"0", "the command succeeded"},
+        {"1", "a file could not be read, decoded or written (batch: any of its files)"},
+        {"2",
+         "the command line is wrong: an unknown command or option, a missing or malformed "
+         "value"},
+        {"130, 143", "batch was interrupted (Ctrl+C, SIGTERM)"},
+    };
+    p.examples = {
+        {"inkmorphosis-cli styles", "lists the styles and their sliders"},
+        {"inkmorphosis-cli convert --style 6 --s1 40 photo.jpg drawing.png",
+         "converts photo.jpg in style 6 with slider 1 at 40 into a PNG file"},
+        {"inkmorphosis-cli convert --params mine.ikp --frame 2 --realistic 5 --text \"Ann, 2024\" "
+         "photo.jpg drawing.jpg",
+         "converts with the style and sliders of mine.ikp, adds realistic frame 5 and a line of "
+         "text, and writes a JPEG file"},
+        {"inkmorphosis-cli batch --style 15 --skip-existing --out drawings photos/*.jpg",
+         "converts every photograph into drawings/, leaving those already converted"},
+    };
+    p.seeAlso = {"inkmorphosis(1)"};
+    return p;
+}
+
 CliCommand ParseCommandLine(const std::vector<std::string>& args) {
     CliCommand cmd;
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") return cmd;
-    if (args[0] == "styles") {
-        if (args.size() > 1) throw CliUsageError("'styles' takes no arguments");
-        cmd.kind = CliCommand::Styles;
-        return cmd;
+    const ProgramSpec program = CliProgram(cmd);
+    if (args.empty()) return cmd;
+    for (const OptionSpec& o : program.options)
+        if (std::find(o.names.begin(), o.names.end(), args[0]) != o.names.end()) {
+            if (args.size() > 1) throw CliUsageError(args[0] + " takes no arguments");
+            o.apply(args[0], {});
+            return cmd;
+        }
+    const CommandSpec* command = FindCommand(program, args[0]);
+    if (!command)
+        throw CliUsageError((args[0][0] == '-' ? "unknown option '" : "unknown command '") +
+                            args[0] + "'");
+    if (!ParseCommandArguments(*command, {args.begin() + 1, args.end()})) {
+        cmd = CliCommand();
+        cmd.helpCommand = command->name;
     }
-    if (args[0] == "batch") {
-        cmd.kind = CliCommand::Batch;
-        cmd.batch = ParseBatchArguments(args, cmd.convert);
-        return cmd;
-    }
-    if (args[0] != "convert") throw CliUsageError("unknown command '" + args[0] + "'");
-    cmd.kind = CliCommand::Convert;
-    ConvertOptions& o = cmd.convert;
-    std::vector<std::string> positional;
-    ParseConvertArguments(args, o, positional, nullptr);
-    if (positional.size() != 2) throw CliUsageError("convert needs INPUT and OUTPUT");
-    o.input = positional[0];
-    o.output = positional[1];
     return cmd;
+}
+
+std::string CliHelpText(const std::string& command) {
+    CliCommand unused;
+    const ProgramSpec program = CliProgram(unused);
+    const CommandSpec* c = FindCommand(program, command);
+    return c ? CommandHelp(program, *c) : ProgramHelp(program);
 }
 
 }  // namespace ink

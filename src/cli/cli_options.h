@@ -1,15 +1,16 @@
 #pragma once
-// The command line of inkmorphosis-cli.
+// The command line of inkmorphosis-cli: its description, from which it is parsed and its help
+// and man page are made.
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "U_Main/pipeline/source_commands.h"
 #include "U_controls2/frame_settings.h"
 #include "U_text/text_settings.h"
+#include "cli/command_description.h"
 
 namespace ink {
 
@@ -44,17 +45,19 @@ struct BatchOptions {
 };
 
 struct CliCommand {
-    enum Kind { Help, Styles, Convert, Batch } kind = Help;
-    ConvertOptions convert;  // for Batch: the settings of every file (input and output unused)
+    enum Kind { Help, Version, Styles, Convert, Batch } kind = Help;
+    std::string helpCommand;  // Help: the command whose help is asked for; empty: the program's
+    ConvertOptions convert;   // for Batch: the settings of every file (input and output unused)
     BatchOptions batch;
 };
 
-struct CliUsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// The description of inkmorphosis-cli; parsing with it stores into `target`.
+ProgramSpec CliProgram(CliCommand& target);
 
 // Throws CliUsageError with a message naming the faulty argument.
 CliCommand ParseCommandLine(const std::vector<std::string>& args);
-const char* CliUsageText();
+
+// What --help prints: the program's help, or the help of the command named.
+std::string CliHelpText(const std::string& command = {});
 
 }  // namespace ink

@@ -128,7 +128,7 @@ TEST(TaskbarProgress, ReachesListenersOfAPrivateSessionBus) {
         while (listener.updates.size() < 2 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_EQ(listener.updates.size(), 2u);
-        EXPECT_EQ(listener.updates[0].first, "application://inkmorphosis.desktop");
+        EXPECT_EQ(listener.updates[0].first, "application://org.inkmorphosis.Inkmorphosis.desktop");
         EXPECT_DOUBLE_EQ(listener.updates[0].second["progress"].toDouble(), 0.25);
         EXPECT_TRUE(listener.updates[0].second["progress-visible"].toBool());
         EXPECT_FALSE(listener.updates[1].second["progress-visible"].toBool());

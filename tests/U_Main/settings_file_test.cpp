@@ -63,7 +63,9 @@ void ExpectSame(ProgramSettings a, const ProgramSettings& b) {
 TEST(SettingsFile, WritesTheThirtySevenLinesAndReadsThemBack) {
     const ProgramSettings written = Sample();
     const std::vector<std::string> lines = Lines(WriteSettings(written));
-    ASSERT_EQ(lines.size(), 37u);
+    // The 37 lines, then the web addresses' section.
+    ASSERT_GT(lines.size(), 37u);
+    EXPECT_EQ(lines[37], kWebAddressesHeader);
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "[Skin number]"},
         {2, "2"},

@@ -42,11 +42,13 @@ TEST(UpdateCheck, AsksForANewVersionOrSaysUpToDate) {
     EXPECT_TRUE(web.helpPage.endsWith("/inkmorphosis-help/"));
 
     CannedGetter newer(BytesOf("2.81"));
+    SetWebSiteHost("ink.host.test");
     const UpdateCheck offer = CheckForUpdate(newer, web.versionFile, "Inkmorphosis 2.80");
+    SetWebSiteHost(std::string(kWebSiteHost));
     EXPECT_EQ(newer.lastUrl, web.versionFile.toStdString());
     EXPECT_EQ(offer.outcome, UpdateCheck::Outcome::NewVersion);
     EXPECT_EQ(offer.message.toStdString(),
-              "A new version is available. Do you wish to go to www.inkmorphosis.example to "
+              "A new version is available. Do you wish to go to ink.host.test to "
               "download version 2.81 ?");
 
     CannedGetter same(BytesOf("2.80\n"));

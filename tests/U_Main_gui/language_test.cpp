@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGlyphRun>
@@ -195,6 +196,50 @@ TEST_F(Languages, EveryTextHasItsGlyphs) {
                     ASSERT_NE(glyph, 0u) << language.name << " text " << n << " in "
                                          << run.rawFont().familyName().toStdString();
         }
+    }
+}
+
+// The captions the language step writes into controls of a fixed size that cannot show them
+// whole: labels, buttons, check boxes, list boxes and menu bars.
+QStringList Clipped(QWidget& window) {
+    QStringList clipped;
+    const auto check = [&](const QWidget* w, const QString& text, int room) {
+        int widest = 0;
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+        if (!text.trimmed().isEmpty() && widest > room)
+            clipped << QString("%1 \"%2\" needs %3, has %4")
+                           .arg(w->objectName(), text)
+                           .arg(widest)
+                           .arg(room);
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (!label->wordWrap() && label->pixmap().isNull())
+            check(label, label->text(), label->contentsRect().width());
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        check(button, QString(button->text()).remove('&'), button->width() - 10 - icon);
+    }
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+        check(box, box->text(), box->width() - 20);
+    for (const QComboBox* box : window.findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i) check(box, box->itemText(i), box->width() - 28);
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        int needed = 0;
+        for (const QAction* a : bar->actions())
+            needed += bar->fontMetrics().horizontalAdvance(QString(a->text()).remove('&')) + 16;
+        if (bar->isVisibleTo(&window) && needed > bar->width())
+            clipped << QString("menu bar needs %1, has %2").arg(needed).arg(bar->width());
+    }
+    return clipped;
+}
+
+TEST_F(Languages, EveryCaptionFitsItsControl) {
+    for (const ink::Language& language : ink::Languages()) {
+        choose(language.name);
+        for (QWidget* window : std::initializer_list<QWidget*>{&win, &params, &frames, &text})
+            EXPECT_EQ(Clipped(*window).join("; ").toStdString(), "")
+                << language.name << " in " << window->objectName().toStdString();
     }
 }
 

@@ -450,6 +450,7 @@ class CannedGetter : public ink::HttpGetter {
 TEST_F(MainWindowFiles, UpdateCheckAsksOrReports) {
     CannedGetter getter;
     win.updateGetter = &getter;
+    win.WebAddresses = ink::WebAddressesAt("http://127.0.0.1:9/");
     getter.body = {'9', '.', '9', '9'};
     answer = false;
     win.Check4Update();

@@ -74,14 +74,16 @@ std::set<int> StyleListTexts() {
 }
 
 TEST(EnglishText, HoldsTheQuotedTexts) {
-    const TextList& english = EnglishText();
+    SetWebSiteHost("ink.host.test");
+    const TextList english = EnglishText();
+    SetWebSiteHost(std::string(kWebSiteHost));
     ASSERT_EQ(english.size(), 235u);
     const std::vector<std::pair<int, std::string>> checks = {
         {0, "File"},
         {2, "Save the drawing as…"},
-        {25, "Do you wish to open the online help on www.inkmorphosis.example?"},
+        {25, "Do you wish to open the online help on ink.host.test?"},
         {30, "zoom –"},
-        {40, "www.inkmorphosis.example"},
+        {40, "ink.host.test"},
         {49, "Color blending "},
         {80, "Draw!"},
         {114, "Inkmorphosis parameter files (*.ikp)|*.ikp"},
@@ -127,22 +129,24 @@ TEST(LanguageLists, KeepTheEnglishNumberingMarksAndPlaceholders) {
 TEST(LanguageLists, NewVersionQuestionReadsInEveryLanguage) {
     const std::vector<std::pair<std::string_view, std::string>> questions = {
         {"English",
-         "A new version is available. Do you wish to go to www.inkmorphosis.example to download "
+         "A new version is available. Do you wish to go to ink.host.test to download "
          "version 2.81 ?"},
         {"French",
-         "Une nouvelle version est disponible. Voulez-vous aller sur www.inkmorphosis.example "
+         "Une nouvelle version est disponible. Voulez-vous aller sur ink.host.test "
          "pour télécharger la version 2.81\u00A0?"},
         {"German",
-         "Eine neue Version ist verfügbar. Möchten Sie auf www.inkmorphosis.example die Version "
+         "Eine neue Version ist verfügbar. Möchten Sie auf ink.host.test die Version "
          "2.81 herunterladen?"},
         {"Japanese",
-         "新しいバージョン 2.81 があります。www.inkmorphosis.example "
+         "新しいバージョン 2.81 があります。ink.host.test "
          "に移動してダウンロードしますか？"},
     };
+    SetWebSiteHost("ink.host.test");
     for (const auto& [language, question] : questions) {
         ASSERT_TRUE(ActivateLanguageTexts(language));
         EXPECT_EQ(NewVersionQuestion("2.81"), question);
     }
+    SetWebSiteHost(std::string(kWebSiteHost));
     for (const Language& language : Languages()) {
         ActivateLanguageTexts(language.name);
         const std::string question = NewVersionQuestion("9.99");
@@ -165,7 +169,7 @@ TEST_F(ActiveTexts, SwitchingLanguagesAndHost) {
     EXPECT_EQ(text(235), "");
     ASSERT_TRUE(ActivateLanguageTexts("French"));
     EXPECT_EQ(text(0), "Fichier");
-    EXPECT_EQ(text(40), "www.inkmorphosis.example");
+    EXPECT_EQ(text(40), "");  // no host until the settings give one
     EXPECT_FALSE(ActivateLanguageTexts("Klingon"));
     EXPECT_FALSE(ActivateLanguageTexts("../lists/french"));
     EXPECT_EQ(text(0), "Fichier");  // a name that is no language changes nothing

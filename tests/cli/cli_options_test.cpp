@@ -102,5 +102,59 @@ TEST(CliOptions, BadFrameAndTextOptionsNameTheirFault) {
     }
 }
 
+TEST(CliOptions, CommandsHelpAndTheEndOfOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        CliCommand::Kind kind;
+        std::string helpCommand;
+    } cases[] = {
+        {{}, CliCommand::Help, ""},
+        {{"--help"}, CliCommand::Help, ""},
+        {{"help", "styles"}, CliCommand::Help, "styles"},
+        {{"convert", "in.png", "--help"}, CliCommand::Help, "convert"},
+        {{"--version"}, CliCommand::Version, ""},
+        {{"styles"}, CliCommand::Styles, ""},
+        {{"convert", "--", "--help", "-"}, CliCommand::Convert, ""},
+    };
+    for (const Case& c : cases) {
+        const CliCommand cmd = ParseCommandLine(c.args);
+        EXPECT_EQ(cmd.kind, c.kind) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(cmd.helpCommand, c.helpCommand) << ::testing::PrintToString(c.args);
+    }
+    // After "--" even a name like an option is a file.
+    const CliCommand files = ParseCommandLine({"convert", "--soften", "--", "--help", "-"});
+    EXPECT_TRUE(files.convert.soften);
+    EXPECT_EQ(files.convert.input, "--help");
+    EXPECT_EQ(files.convert.output, "-");
+}
+
+TEST(CliOptions, WrongCommandLinesNameTheirFault) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--version", "x"}, "--version takes no arguments"},
+        {{"styles", "x"}, "'styles' takes no arguments"},
+        {{"styles", "--style", "2"}, "unknown option '--style'"},
+        {{"help", "frobnicate"}, "unknown command 'frobnicate'"},
+        {{"help", "convert", "styles"}, "'help' takes only [COMMAND]"},
+        {{"convert", "a", "b", "c"}, "'convert' takes only INPUT and OUTPUT"},
+        {{"convert", "--", "a"}, "convert needs INPUT and OUTPUT"},
+        {{"convert", "--s6", "1", "a", "b"}, "unknown option '--s6'"},
+        {{"convert", "--text", "x", "--frame", "1", "--bold", "--margin", "2", "a", "b"}, ""},
+        {{"convert", "--bold", "--margin", "2", "a", "b"}, "--bold needs --text TEXT"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            EXPECT_EQ(c.message, "") << "accepted: " << ::testing::PrintToString(c.args);
+        } catch (const CliUsageError& e) {
+            EXPECT_EQ(e.what(), c.message) << ::testing::PrintToString(c.args);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ink

@@ -12,7 +12,9 @@ struct ProcessResult {
     std::string out, err;
 };
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+// `environment` entries ("NAME=value") are added to this process's environment for the child.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment = {});
 
 // What the operating system measured of a finished child.
 struct MeasuredResult : ProcessResult {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "U_languages/locale_detection.h"
+#include "U_Main/settings/version.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -188,7 +189,9 @@ bool SendLauncherProgress(const QDBusConnection& bus, int position, int maximum)
     QVariantMap properties;
     properties["progress"] = visible ? std::clamp(double(position) / maximum, 0.0, 1.0) : 0.0;
     properties["progress-visible"] = visible;
-    signal << QStringLiteral("application://inkmorphosis.desktop") << properties;
+    // Docks match the entry by the desktop file the program names (setDesktopFileName).
+    signal << QStringLiteral("application://%1.desktop").arg(QLatin1String(ApplicationId()))
+           << properties;
     return bus.send(signal);
 }
 

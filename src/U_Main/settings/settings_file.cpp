@@ -35,6 +35,7 @@ class LineReader {
         return next_ < lines_.size() ? lines_[next_++] : (++next_, std::string());
     }
     int nextNumber() { return ToInt(next()); }
+    bool atEnd() const { return next_ >= lines_.size(); }
 
     static int ToInt(const std::string& line) {
         std::string_view s = line;
@@ -150,6 +151,12 @@ void ReadText(LineReader& in, TextWindowMemory& t) {
     t.colour = UnsetOrInRange(in.nextNumber(), 0, kLastColour);
 }
 
+// Optional: a file written before the section existed ends here.
+void ReadWebSection(LineReader& in, WebAddresses& web) {
+    if (in.atEnd() || in.next() != kWebAddressesHeader) return;
+    while (!in.atEnd()) ReadWebAddressLine(in.next(), web);
+}
+
 // A line break inside a value would shift every later line and lose the rest of the file.
 std::string OneLine(std::string value, bool dropIfBroken) {
     if (value.find_first_of("\r\n") == std::string::npos) return value;
@@ -182,6 +189,7 @@ SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& s, Desk
         ExpectHeader(in, "[Texture]");
         s.TextureIndex = UnsetOrInRange(in.nextNumber(), 0, kLastTexture);
         s.TextureStrength = UnsetOrInRange(in.nextNumber(), 0, kLastTextureStrength);
+        ReadWebSection(in, s.web);
     } catch (const HeaderMismatch&) {
         return SettingsReadEnd::HeaderMismatch;
     } catch (const Malformed&) {
@@ -275,7 +283,7 @@ std::string WriteSettings(const ProgramSettings& s) {
     };
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
-    return out;
+    return out + WriteWebAddresses(s.web);
 }
 
 QString SettingsFolder(const QString& executableFolder) {

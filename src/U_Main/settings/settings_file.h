@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "U_Main/settings/web_addresses.h"
 #include "U_controls2/frame_settings.h"
 #include "U_text/text_settings.h"
 
@@ -43,6 +44,8 @@ struct ProgramSettings {
     TextWindowMemory text;
     int TextureIndex = -1;
     int TextureStrength = -1;
+    // After the 37 lines, a section of named lines: a file without it reads as before.
+    WebAddresses web;
 };
 
 struct DesktopSize {
@@ -62,7 +65,7 @@ enum class SettingsReadEnd {
 SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& settings,
                              DesktopSize desktop);
 
-// The 37 lines, each ended by a line feed.
+// The 37 lines and the web addresses' section, each line ended by a line feed.
 std::string WriteSettings(const ProgramSettings& settings);
 
 // Moves a window that does not fit the desktop to its edge and shrinks it to the desktop.

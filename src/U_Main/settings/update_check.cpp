@@ -7,20 +7,6 @@
 
 namespace ink {
 
-WebAddresses WebAddressesAt(const QString& site) {
-    QString base = site;
-    while (base.endsWith('/')) base.chop(1);
-    return {base + "/currentversion.txt", base + "/download-inkmorphosis/",
-            base + "/inkmorphosis-help/"};
-}
-
-WebAddresses ProgramWebAddresses() {
-    const QString site = qEnvironmentVariable("INKMORPHOSIS_SITE");
-    if (!site.isEmpty()) return WebAddressesAt(site);
-    return WebAddressesAt(QStringLiteral("https://") +
-                          QString::fromUtf8(kWebSiteHost.data(), kWebSiteHost.size()));
-}
-
 QString PublishedVersion(const Bytes& versionFile) {
     QString version = QStringLiteral("0.00");
     for (size_t i = 0; i < 4 && i < versionFile.size(); ++i)

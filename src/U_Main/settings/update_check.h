@@ -1,24 +1,14 @@
 #pragma once
-// The update check and the program's web addresses. The version file's first four bytes are the
-// published version ("2.81"); the installed one ends the main window's caption.
+// The update check. The version file's first four bytes are the published version ("2.81"); the
+// installed one ends the main window's caption.
 
 #include <QString>
 #include <optional>
 
 #include "U_Main/files/download.h"
+#include "U_Main/settings/web_addresses.h"
 
 namespace ink {
-
-struct WebAddresses {
-    QString versionFile;   // .../currentversion.txt
-    QString downloadPage;  // .../download-inkmorphosis/
-    QString helpPage;      // .../inkmorphosis-help/
-};
-
-// The addresses on the program's web site; INKMORPHOSIS_SITE (for example
-// "http://127.0.0.1:8080") puts them on another server.
-WebAddresses ProgramWebAddresses();
-WebAddresses WebAddressesAt(const QString& site);
 
 // The published version: the first four bytes, as characters, over "0.00".
 QString PublishedVersion(const Bytes& versionFile);

@@ -55,9 +55,6 @@ TForm1::TForm1(QWidget* parent)
     showError = [messageBox](const QString& text) { messageBox(QMessageBox::Critical, text); };
     InstallFileDialogs();
     SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
-    // The texts name the host whose help and download pages the program opens.
-    const QString host = QUrl(WebAddresses.helpPage).host();
-    if (!host.isEmpty()) ink::SetWebSiteHost(host.toStdString());
     defaultGetter_ = std::make_unique<ink::QtHttpGetter>();
     httpGetter = defaultGetter_.get();
 
@@ -204,7 +201,7 @@ void TForm1::CreateMenus() {
         item(File1, "Openpicture1", QKeySequence("Ctrl+O"), [this] { Openpicture1Click(); });
     Savepicture1 =
         item(File1, "Savepicture1", QKeySequence("Ctrl+S"), [this] { Savepicture1Click(); });
-    Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), nullptr);
+    Imprimer1 = item(File1, "Imprimer1", QKeySequence("Ctrl+P"), [this] { Imprimer1Click(); });
     File1->addSeparator();
     Quit1 = item(File1, "Quit1", QKeySequence("Ctrl+Q"), [this] { close(); });
 
@@ -245,6 +242,7 @@ void TForm1::CreateMenus() {
 
     Help1 = MainMenu1->addMenu(QString());
     Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
+    UserGuide1 = item(Help1, "UserGuide1", {}, [this] { UserGuide1Click(); });
     Checkforupdate = item(Help1, "Checkforupdate", {}, [this] { Check4Update(); });
     Changelangage1 = Help1->addMenu(QString());
     CreateLanguageMenu();
@@ -259,9 +257,9 @@ void TForm1::CreateMenus() {
     Carbon1->setChecked(true);
     CaptionWindowStyles();
     Help1->addSeparator();
-    Remerciements1 = item(Help1, "Remerciements1", {}, nullptr);
-    About2 = item(Help1, "About2", {}, nullptr);
-    Unpetitcaf1 = item(Help1, "Unpetitcaf1", {}, nullptr);
+    Remerciements1 = item(Help1, "Remerciements1", {}, [this] { Remerciements1Click(); });
+    About2 = item(Help1, "About2", {}, [this] { About2Click(); });
+    Unpetitcaf1 = item(Help1, "Unpetitcaf1", {}, [this] { Unpetitcaf1Click(); });
 
     // The progress menu bar: its two items sit on the bar itself.
     Canceloperation1 = MainMenu2->addAction(QString());

@@ -202,10 +202,20 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void CaptionWindowStyles();
     ink::WindowStyle WindowStyle = ink::WindowStyle::Charcoal;
     QAction *Carbon1 = nullptr, *Obsidian1 = nullptr, *Slate1 = nullptr;
-    // Help and update check.
+    // Print, help, update check and the information windows (main_window_info.cpp).
+    void Imprimer1Click();
     void Aideenligne1Click();
+    void UserGuide1Click();
     void Check4Update();
-    ink::WebAddresses WebAddresses = ink::ProgramWebAddresses();
+    void About2Click();
+    void Remerciements1Click();
+    void Unpetitcaf1Click();
+    // Opens a page in the desktop's browser; says so in a message box when none could.
+    bool OpenWebPage(const QString& address);
+    // The user guide's first page where it is installed beside the program; empty for none.
+    QString UserGuideIndex() const;
+    QStringList UserGuideFolders;             // where the guide is looked for, first found wins
+    ink::WebAddresses WebAddresses;           // from the settings file
     ink::HttpGetter* updateGetter = nullptr;  // tests answer from memory
     ink::Platform* platform = &ink::SystemPlatform();
     // The file dialogs; tests choose without a dialog. The save dialog sets the chosen filter.
@@ -283,8 +293,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
             *Redimensionnerlimagesource1 = nullptr, *Rotateright1 = nullptr, *Rotateleft1 = nullptr,
             *Automaticcontrast1 = nullptr, *Sketchit1 = nullptr, *Ajoutdetexte1 = nullptr,
             *Batchprocessing1 = nullptr, *Script1 = nullptr;
-    QAction *Aideenligne1 = nullptr, *Checkforupdate = nullptr, *Remerciements1 = nullptr,
-            *About2 = nullptr, *Unpetitcaf1 = nullptr;
+    QAction *Aideenligne1 = nullptr, *UserGuide1 = nullptr, *Checkforupdate = nullptr,
+            *Remerciements1 = nullptr, *About2 = nullptr, *Unpetitcaf1 = nullptr;
     QMenu *File1 = nullptr, *Edit1 = nullptr, *Help1 = nullptr, *Changelangage1 = nullptr,
           *Changewindowstyle1 = nullptr;
     QAction *Canceloperation1 = nullptr, *Saveinprogress1 = nullptr;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <cstring>
 
 #include "U_About/about_window.h"
@@ -71,6 +73,14 @@ QImage ToImage(const ink::Raster& raster) {
         .copy();
 }
 
+// The dialog's size, type and date columns as wide as what they show, in every language.
+void SizeColumnsToContents(QFileDialog& dialog) {
+    dialog.resize(780, 480);
+    if (auto* details = dialog.findChild<QTreeView*>())
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 // ---- dialogs (tests replace them) ----
@@ -80,6 +90,7 @@ void TForm1::InstallFileDialogs() {
         QFileDialog dialog(this, QString(), folder, kOpenFilter);
         dialog.setLayoutDirection(layoutDirection());
         dialog.setFileMode(QFileDialog::ExistingFile);
+        SizeColumnsToContents(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().first();
@@ -89,6 +100,7 @@ void TForm1::InstallFileDialogs() {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
         dialog.setLayoutDirection(layoutDirection());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        SizeColumnsToContents(dialog);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);
         // The program asks its own overwrite question after adding the extension.
@@ -295,6 +307,7 @@ ink::ProgramSettings TForm1::CurrentSettings() const {
     s.text = ink::RememberText(engine_.text);
     s.TextureIndex = engine_.params.finishing.TextureIndex;
     s.TextureStrength = engine_.params.finishing.TextureStrength;
+    s.web = WebAddresses;
     return s;
 }
 
@@ -319,6 +332,8 @@ bool TForm1::ReadSettingsFile() {
     ink::ApplyRememberedText(s.text, engine_.text);
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
+    WebAddresses = s.web;
+    ink::SetWebSiteHost(ink::HostOf(WebAddresses.site()).toStdString());
     return end != ink::SettingsReadEnd::HeaderMismatch;
 }
 
@@ -380,28 +395,6 @@ void ApplyWindowTheme(ink::WindowStyle style) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(theme.palette);
     qApp->setStyleSheet(theme.styleSheet);
-}
-
-// ---- help and update ----
-
-void TForm1::Aideenligne1Click() {
-    if (Busy) return;
-    if (askQuestion(Text(25), QString())) platform->openWebAddress(WebAddresses.helpPage);
-}
-
-void TForm1::Check4Update() {
-    setWaitCursor(true);
-    ink::QtHttpGetter getter(ink::UpdateCheckLimits());
-    const ink::UpdateCheck check =
-        ink::CheckForUpdate(updateGetter ? *updateGetter : getter, WebAddresses.versionFile,
-                            QString::fromUtf8(ink::VersionText()));
-    setWaitCursor(false);
-    if (check.outcome == ink::UpdateCheck::Outcome::NewVersion) {
-        if (askQuestion(check.message, QString()))
-            platform->openWebAddress(WebAddresses.downloadPage);
-    } else {
-        showMessage(check.message);
-    }
 }
 
 // ---- the add-text window ----

@@ -11,13 +11,17 @@
 #include <QTranslator>
 #include <memory>
 
+#include "U_About/about_window.h"
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
+#include "U_Paypal/donation_window.h"
 #include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
+#include "U_credits/credits_window.h"
 #include "U_languages/languages.h"
+#include "U_printpreview/print_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
 
@@ -47,8 +51,9 @@ void SpeakInQtDialogs(std::string_view suffix) {
     installed = std::move(translator);
 }
 
-// The language's script comes from its own font, everything else from the fonts the program
-// started with; menus keep their own size.
+// The fonts the program started with, followed by the font of the language's script for what
+// they cannot write (the default fonts write Latin, Greek, Cyrillic and Arabic); menus keep
+// their own size.
 void UseScriptFont(std::string_view family) {
     struct Base {
         const char* className;
@@ -60,7 +65,7 @@ void UseScriptFont(std::string_view family) {
     // The application font first: setting it forgets the fonts of classes.
     for (const Base& base : bases) {
         QFont font = base.font;
-        if (!family.empty()) font.setFamilies({Q(family), QFontInfo(base.font).family()});
+        if (!family.empty()) font.setFamilies({QFontInfo(base.font).family(), Q(family)});
         QApplication::setFont(font, base.className);
     }
 }
@@ -76,7 +81,7 @@ void TForm1::CreateLanguageMenu() {
         if (!language.fontFamily.empty()) {
             // Each language's name in its own script's font, whatever language is in use.
             QFont font;
-            font.setFamilies({Q(language.fontFamily), QFontInfo(Changelangage1->font()).family()});
+            font.setFamilies({QFontInfo(Changelangage1->font()).family(), Q(language.fontFamily)});
             item->setFont(font);
         }
         group->addAction(item);
@@ -121,6 +126,10 @@ void TForm1::ApplyLanguage(std::string_view language) {
     if (Form4) Form4->applyTexts();
     if (Form5) Form5->applyTexts();
     if (Form9) Form9->applyTexts();
+    if (Form3) Form3->applyTexts();
+    if (Form6) Form6->applyTexts();
+    if (Form8) Form8->applyTexts();
+    if (Form12) Form12->applyTexts();
     if (Form10) Form10->applyTexts();
     if (Form11) Form11->applyTexts();
     if (Form13) Form13->applyTexts();
@@ -163,6 +172,7 @@ void TForm1::CaptionMainWindow() {
     Script1->setText(Text(208));
     Help1->setTitle(Text(22));
     Aideenligne1->setText(Text(24));
+    UserGuide1->setText(QStringLiteral("User guide"));
     Checkforupdate->setText(Text(180));
     Changelangage1->setTitle(Text(6));
     Changewindowstyle1->setTitle(Text(8));

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -13,6 +14,16 @@
 #include <vector>
 
 #include "U_About/about_window.h"
+#include "U_Main/settings/version.h"
+#include "U_Main/windows/delay_window.h"
+#include "U_Main/windows/fullscreen_window.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_automation.h"
+#include "U_Main/windows/main_window_info.h"
+#include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/main_window_source.h"
+#include "U_Main/windows/splash_window.h"
+#include "U_Main/windows/view_geometry.h"
 #include "U_Paypal/donation_window.h"
 #include "U_Repository/repository_window.h"
 #include "U_batch/batch_window.h"
@@ -25,15 +36,6 @@
 #include "U_retouch/modify_window.h"
 #include "U_script/script_window.h"
 #include "U_text/text_window.h"
-#include "U_Main/windows/delay_window.h"
-#include "U_Main/windows/fullscreen_window.h"
-#include "U_Main/windows/main_window.h"
-#include "U_Main/windows/main_window_automation.h"
-#include "U_Main/windows/main_window_parameters.h"
-#include "U_Main/windows/main_window_source.h"
-#include "U_Main/windows/splash_window.h"
-#include "U_Main/settings/version.h"
-#include "U_Main/windows/view_geometry.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ void FadeOut(QWidget* splash) {
 int RunWindowedProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ink::kApplicationName);
+    // The desktop ties the windows, the taskbar progress and the icon to the .desktop file.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ink::ApplicationId()));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/inkmorphosis.svg")));
 
     auto splash = std::make_unique<TSplashForm>();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -110,7 +115,8 @@ int RunWindowedProgram(int argc, char** argv) {
     Form1->setWindowOpacity(1 / 255.0);  // invisible until the first idle moment fades it in
     Form1->move(screen.center() - Form1->rect().center());
     splash->AnimateVersionLabel();
-    Form1->Form12 = CreateForm<TForm12>("Form12");
+    static MainWindowInfoHost infoHost(*Form1);
+    Form1->Form12 = CreateForm<TForm12>("Form12", infoHost);
     static MainWindowBrushHost brushHost(*Form1);
     Form1->Form13 = CreateForm<TForm13>("Form13", brushHost);
     splash->setPercentage("10 %");
@@ -123,12 +129,12 @@ int RunWindowedProgram(int argc, char** argv) {
     static MainWindowTextHost textHost(*Form1);
     Form1->Form9 = CreateForm<TForm9>("Form9", textHost);
     splash->setPercentage("40 %");
-    Form1->Form8 = CreateForm<TForm8>("Form8");
+    Form1->Form8 = CreateForm<TForm8>("Form8", infoHost);
     splash->setPercentage("50 %");
     static MainWindowBatchHost batchHost(*Form1);
     Form1->Form2 = CreateForm<TForm2>("Form2", batchHost);
     splash->setPercentage("60 %");
-    Form1->Form3 = CreateForm<TForm3>("Form3");
+    Form1->Form3 = CreateForm<TForm3>("Form3", infoHost);
     splash->setPercentage("70 %");
     static MainWindowParametersHost parametersHost(*Form1);
     Form1->Form4 = CreateForm<TForm4>("Form4", parametersHost);
@@ -136,7 +142,8 @@ int RunWindowedProgram(int argc, char** argv) {
     static MainWindowFramesHost framesHost(*Form1);
     Form1->Form5 = CreateForm<TForm5>("Form5", framesHost);
     splash->setPercentage("90 %");
-    Form1->Form6 = CreateForm<TForm6>("Form6");
+    static MainWindowPrintHost printHost(*Form1);
+    Form1->Form6 = CreateForm<TForm6>("Form6", printHost);
     splash->setPercentage("100 %");
     Form1->Form7 = CreateForm<TForm7>("Form7");
     splash->repaint();

@@ -1,0 +1,92 @@
+// Writes screenshots of the print window (with its page preview) and of the about box, the
+// credits window and the donation window, each over a real main window holding a drawing.
+// Run under Xvfb:
+//   Xvfb :19 -screen 0 1600x1000x24 &
+//   DISPLAY=:19 build/tests/info_windows_screens tests/data/coffee.png docs/screenshots
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "U_About/about_window.h"
+#include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_info.h"
+#include "U_Paypal/donation_window.h"
+#include "U_credits/credits_window.h"
+
+namespace {
+
+void Settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The window and a margin of what lies around it.
+void Shoot(QWidget& window, const QString& file, int margin = 40) {
+    Settle(400);
+    const QRect frame = window.frameGeometry().adjusted(-margin, -margin, margin, margin);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        qWarning("usage: info_windows_screens PHOTO OUTPUT_FOLDER");
+        return 2;
+    }
+    const QString photo = QString::fromLocal8Bit(argv[1]), out = QString::fromLocal8Bit(argv[2]);
+    int programOnly = 1;  // the main window would read the other arguments as its command line
+    QApplication app(programOnly, argv);
+    const QTemporaryDir settings;
+    ApplyWindowTheme(ink::WindowStyle::Charcoal);
+
+    TForm1 win;
+    MainWindowPrintHost printHost(win);
+    MainWindowInfoHost infoHost(win);
+    TForm6 print(printHost);
+    TForm3 about(infoHost);
+    TForm12 credits(infoHost);
+    TForm8 donation(infoHost);
+    win.Form6 = &print;
+    win.Form3 = &about;
+    win.Form12 = &credits;
+    win.Form8 = &donation;
+    win.askQuestion = [](const QString&, const QString&) { return false; };
+    win.showMessage = [](const QString&) {};
+    win.SettingsPath = settings.filePath("Inkmorphosis.ini");
+    win.setGeometry(40, 30, 1240, 780);
+    win.show();
+    Settle(100);
+    win.FormActivate();
+    win.ApplicationIdle();
+    win.LoadImageFile(photo);
+    Settle(100);
+    win.CancelRequest = false;
+    win.engine().params.selectStyle(0);
+    win.conversion().Timer1Timer();
+    win.FitZoom();
+    win.EnableWindowCommands();
+    Settle(200);
+
+    win.Imprimer1Click();
+    print.move(win.x() + 380, win.y() + 220);
+    Shoot(print, out + "/print_window.png");
+    print.close();
+
+    for (auto [window, name] : {std::pair<QDialog*, const char*>{&about, "about_box"},
+                                {&credits, "credits_window"},
+                                {&donation, "donation_window"}}) {
+        window->show();
+        window->move(win.x() + (win.width() - window->width()) / 2,
+                     win.y() + (win.height() - window->height()) / 2);
+        Shoot(*window, out + "/" + name + ".png");
+        window->hide();
+    }
+    return 0;
+}
