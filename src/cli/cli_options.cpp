@@ -268,7 +268,7 @@ void ParseShard(const std::string& text, BatchOptions& b) {
 }
 
 OptionGroup BatchFileOptions(BatchOptions& b) {
-    return {"files",
+    return {"batch",
             "",
             {
                 Valued({"--out"}, "DIR", "the folder of the drawings (made when missing)",

@@ -98,18 +98,28 @@ TEST(CliBatch, ThreeSharesTogetherConvertTheWholeListOnceEach) {
         for (const std::string& p : photos) text += p + "\n";
         return text;
     }();
+    auto run = [&](const std::string& share, const fs::path& out) {
+        const ProcessResult r =
+            Cli({"batch", "--style", "14", "--seed", "7", "--shard", share, "--workers", "1",
+                 "--out", out.string(), "--list", (in / "list.txt").string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    };
+    const fs::path whole = FreshDir("shard_whole");
+    run("1/1", whole);
     std::multiset<std::string> made;
     for (const char* share : {"1/3", "2/3", "3/3"}) {
         const fs::path out = FreshDir(std::string("shard_out") + share[0]);
-        const ProcessResult r = Cli({"batch", "--style", "14", "--shard", share, "--workers", "1",
-                                     "--out", out.string(), "--list", (in / "list.txt").string()});
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        for (const std::string& name : FilesIn(out)) made.insert(name);
+        run(share, out);
+        for (const std::string& name : FilesIn(out)) {
+            made.insert(name);
+            EXPECT_EQ(ReadWholeFile((out / name).string()), ReadWholeFile((whole / name).string()))
+                << share << " " << name;
+        }
     }
-    std::multiset<std::string> whole;
+    std::multiset<std::string> expected;
     for (const std::string& p : photos)
-        whole.insert("Inkmorphosis - " + fs::path(p).filename().string());
-    EXPECT_EQ(made, whole);
+        expected.insert("Inkmorphosis - " + fs::path(p).filename().string());
+    EXPECT_EQ(made, expected);
 }
 
 TEST(CliBatch, AFileThatFailsIsReportedAndTheOthersAreConverted) {
