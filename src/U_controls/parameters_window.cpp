@@ -42,8 +42,10 @@ namespace {
 constexpr int kClientWidth = 502;
 constexpr int kBrushClientWidth = 530;  // styles with the custom-brush buttons
 constexpr int kMenuHeight = 24;
-constexpr int kClientHeight = 480 + kMenuHeight;
 constexpr int kIconSize = 28;
+constexpr int kListTop = kMenuHeight + 36;
+// Tall enough that the opened style list ends above the two bottom icons.
+constexpr int kClientHeight = kListTop + StyleListBox::heightFor(kListRows) + kIconSize + 1;
 constexpr int kSliderTop = kMenuHeight + 44;
 constexpr int kSliderPitch = 40;
 constexpr int kOptionsTop = kMenuHeight + 250;
@@ -147,6 +149,9 @@ TForm4::TForm4(ParametersWindowHost& host, QWidget* parent)
     buildMenu();
     connectModel();
     applyTexts();
+    // The window takes the focus after every open and "Draw!": the main window's keys (Ctrl+O,
+    // Ctrl+Z, F12 ...) must work from here as well.
+    addActions(host_.mainWindowCommands());
 
     if (QApplication::arguments().value(1) != "-silent") {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -209,9 +214,9 @@ void TForm4::buildControls() {
     ComboBox2 = new QComboBox(this);
     ComboBox2->setEnabled(false);
     CheckBox1 = new QCheckBox(this);
-    Button2 = new QPushButton(QStringLiteral("..."), this);
+    Button2 = new QPushButton(QStringLiteral("…"), this);
     CheckBox4 = new QCheckBox(this);
-    Button3 = new QPushButton(QStringLiteral("..."), this);
+    Button3 = new QPushButton(QStringLiteral("…"), this);
     SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
     QFont drawFont = SpeedButton1->font();
@@ -358,7 +363,7 @@ void TForm4::applyClientWidth(int width) {
         sliders_[i]->setGeometry(12, y + 16, width - 76, 22);
         valueLabels_[i]->setGeometry(width - 52, y + 16, 40, 22);
     }
-    ListBox1->setGeometry(12, kMenuHeight + 36, width - 24, ListBox1->preferredHeight());
+    ListBox1->setGeometry(12, kListTop, width - 24, ListBox1->preferredHeight());
     previewBox_->move(width - 212, kOptionsTop);
     previewNote_->setGeometry(width - 206, kOptionsTop + 172, 188, 20);
     placeMaxPicture();
@@ -967,8 +972,11 @@ void TForm4::animateThumbnail(int from, int to, int step) {
 }
 
 void TForm4::collapseToThumbnail() {
+    if (animating_ || collapsePanel_->isVisible()) return;
     closeList();
-    savedBounds_ = geometry();
+    // The place as move() takes it (the frame's corner) and the client size: expanding puts the
+    // window back exactly there.
+    savedBounds_ = QRect(pos(), size());
     formSnapshot_ = grab().toImage();
     Collapsed = true;
 
@@ -985,7 +993,9 @@ void TForm4::collapseToThumbnail() {
     setWindowFlag(Qt::FramelessWindowHint, true);
     show();
 
+    animating_ = true;
     animateThumbnail(105, 16, -1);
+    animating_ = false;
     setWindowOpacity(180 / 255.0);
     collapsePanel_->setPixmap(QPixmap::fromImage(ToImage(thumbnail)));
     const QRect main = host_.mainWindowGeometry();
@@ -993,12 +1003,15 @@ void TForm4::collapseToThumbnail() {
                 kThumbnailSide);
     collapsePanel_->setGeometry(rect());
     collapseIcon_->setDown(false);
+    expandArmed_ = !frameGeometry().contains(QCursor::pos());
 }
 
 void TForm4::expandFromThumbnail() {
-    if (!collapsePanel_->isVisible()) return;
+    if (animating_ || !collapsePanel_->isVisible()) return;
     collapsePanel_->setPixmap(QPixmap::fromImage(formSnapshot_));
+    animating_ = true;
     animateThumbnail(16, 105, +1);
+    animating_ = false;
 
     setUpdatesEnabled(false);
     setWindowFlag(Qt::FramelessWindowHint, false);
@@ -1015,5 +1028,12 @@ void TForm4::expandFromThumbnail() {
 
 void TForm4::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    if (collapsePanel_->isVisible()) expandFromThumbnail();
+    // An enter the animation queued may arrive after it, with the pointer elsewhere.
+    const bool pointerOn = rect().contains(mapFromGlobal(QCursor::pos()));
+    if (collapsePanel_->isVisible() && expandArmed_ && pointerOn) expandFromThumbnail();
+}
+
+void TForm4::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!animating_) expandArmed_ = true;
 }

@@ -15,6 +15,7 @@
 #include "U_Main/pipeline/engine_state.h"
 #include "U_graphics/raster.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -60,6 +61,8 @@ class ParametersWindowHost {
     virtual void showScriptWindow() = 0;
     // The main window's "Drawing parameters..." command.
     virtual void runDrawingParametersCommand() = 0;
+    // The main window's menu commands, whose keys work here too.
+    virtual QList<QAction*> mainWindowCommands() const = 0;
 
     virtual std::string brushDirectory() const = 0;
     virtual void setBrushDirectory(const std::string& folder) = 0;
@@ -153,6 +156,7 @@ class TForm4 : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void buildControls();
@@ -195,6 +199,11 @@ class TForm4 : public QWidget {
     QImage formSnapshot_;
     QRect savedBounds_;
     bool FirstActivation_ = true;
+    // The thumbnail animations let messages run; the window moving under a still pointer then
+    // brings enter events that must not start the other animation inside this one.
+    bool animating_ = false;
+    // The thumbnail opens when the pointer comes onto it, not when it is found there.
+    bool expandArmed_ = false;
     bool dragging_ = false;
     QPoint dragPoint_;
 

@@ -51,7 +51,7 @@ bool StyleListBox::selectable(int row) const {
 }
 
 int StyleListBox::preferredHeight() const {
-    return static_cast<int>(rows_.size()) * kRowHeight + 2;
+    return heightFor(static_cast<int>(rows_.size()));
 }
 
 void StyleListBox::paintEvent(QPaintEvent*) {

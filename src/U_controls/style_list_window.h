@@ -13,6 +13,8 @@ class StyleListBox : public QWidget {
 
   public:
     static constexpr int kRowHeight = 13;
+    // The height that shows `rows` rows and the border.
+    static constexpr int heightFor(int rows) { return rows * kRowHeight + 2; }
 
     explicit StyleListBox(QWidget* parent);
 

@@ -202,12 +202,18 @@ inline void DarkenPair(Raster& dest, int x, int y, double sinA, double cosA, int
     Darken(dest.scanLine(std::clamp(y - dy, 0, H)) + 3 * std::clamp(x - dx, 0, W), v);
 }
 
+// Style 24 draws its destination onto the drawing panel only in a full conversion: a preview's
+// or the retouch brush's destination is a small cut, not the drawing.
+void ShowHatching(EffectContext& ctx, const Raster& dest) {
+    if (!ctx.preview() && !ctx.host.retouchBrushMode()) ctx.host.showDrawingInProgress(dest);
+}
+
 // The every-200-rows service of style 24's passes; false when a cancel request stops it.
 bool HatchingRowDone(EffectContext& ctx, const Raster& dest, int y, int step) {
     EffectHost& host = ctx.host;
     if (y % 200 == 0) {
         host.processMessages();
-        if (!ctx.preview() && !host.retouchBrushMode()) host.showDrawingInProgress(dest);
+        ShowHatching(ctx, dest);
         ReportProgress(host, y, dest.height() - 1, step, 3);
     }
     return !host.cancelRequested();
@@ -311,7 +317,7 @@ void DrawPencilSketch5(EffectContext& ctx, const Raster& source, Raster& dest) {
 
     if (!RandomHatchingPass(ctx, C, dest)) return;
     if (!EdgeHatchingPass(ctx, C, dest, 5, 12, 2)) return;
-    host.showDrawingInProgress(dest);
+    ShowHatching(ctx, dest);
     ShadePencilTones(ctx, source, dest);
 
     ParallelRows(0, H, W, [&](int first, int last) {

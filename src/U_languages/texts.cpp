@@ -25,6 +25,21 @@ TextList WithHost(const TextList& raw) {
     return filled;
 }
 
+// The program's own texts after the lists' 235. (Some lists carry a stray line after their last
+// text; it is not one of these.)
+const TextList& AddedEnglishText() {
+    static const TextList added = {
+        /* 235 */ "The drawing has not been saved. Quit anyway?",
+        /* 236 */ "Do not ask again",
+        /* 237 */ "View",
+        /* 238 */ "Fit to window",
+        /* 239 */ "Zoom in",
+        /* 240 */ "Zoom out",
+        /* 241 */ "Actual size (100 %)",
+    };
+    return added;
+}
+
 Active& State() {
     static Active active{CompiledInTexts("English"), WithHost(CompiledInTexts("English"))};
     return active;
@@ -82,6 +97,10 @@ const TextList& ActiveTexts() {
 
 const std::string& text(int n) {
     static const std::string none;
+    if (n >= kTextCount) {
+        const TextList& added = AddedEnglishText();
+        return n - kTextCount < static_cast<int>(added.size()) ? added[n - kTextCount] : none;
+    }
     const TextList& list = State().filled;
     return n >= 0 && n < static_cast<int>(list.size()) ? list[n] : none;
 }

@@ -13,6 +13,16 @@ namespace ink {
 
 inline constexpr int kTextCount = 235;
 
+// Texts the program has beyond the 235 of every list, numbered on from them; English in every
+// language until the lists carry them.
+inline constexpr int kTextQuitUnsaved = 235;
+inline constexpr int kTextDoNotAskAgain = 236;
+inline constexpr int kTextView = 237;
+inline constexpr int kTextFitToWindow = 238;
+inline constexpr int kTextZoomIn = 239;
+inline constexpr int kTextZoomOut = 240;
+inline constexpr int kTextActualSize = 241;
+
 // The host of the program's web site, named by the online-help question (25), the about box's
 // label (40) and the new-version question (182). None is built in: the web site is a setting, and
 // the program shows those texts only for an address that is set.
@@ -33,7 +43,8 @@ bool ActivateLanguageTexts(std::string_view language);
 void SetActiveTexts(TextList list);
 const TextList& ActiveTexts();
 
-// Text n of the active list; the empty string for a number the list does not hold.
+// Text n of the active list, or from kTextCount on the program's added text n; the empty string
+// for a number neither holds.
 const std::string& text(int n);
 
 // Text 182 of the active list with the host and the published version in their places: the

@@ -36,13 +36,17 @@ void ScrollPosition::setPosition(int v) {
     position = std::max(min, std::min(v, max));
 }
 
+PictureOffset PictureOffsetOf(const TextPlacement& p) {
+    if (!p.frameOn) return {};
+    return {(p.drawingWidth - p.sourceWidth) / 2, (p.drawingHeight - p.sourceHeight) / 2};
+}
+
 void TextOverlay::SetPos(const TextSettings& s, const TextPlacement& p) {
     if (s.position < 1 || s.position > 9) return;
     const TextExtent e = MeasureText(s.font, s.text);
     const int tw = e.width, th = e.height;
     const int twRight = ItalicAlone(s.font) ? MeasureText(s.font, s.text + " ").width : tw;
-    const int fx = p.frameOn ? (p.drawingWidth - p.sourceWidth) / 2 : 0;
-    const int fy = p.frameOn ? (p.drawingHeight - p.sourceHeight) / 2 : 0;
+    const auto [fx, fy] = PictureOffsetOf(p);
     const int column = (s.position - 1) % 3, row = (s.position - 1) / 3;
     const int xs[3] = {fx + 3, (p.drawingWidth - tw) / 2, p.drawingWidth - (fx + 3) - twRight};
     const int ys[3] = {fy + 3, (p.drawingHeight - th) / 2, p.drawingHeight - fy + 3 - th};
@@ -110,8 +114,9 @@ void TextOverlay::FormActivate(const TextSettings& s, Raster& drawing, const Tex
     x.setMax(drawing.width());
     y.setMax(drawing.height());
     if (s.position == kUserDefinedPosition) {
-        if (s.x >= 0) x.setPosition(s.x);
-        if (s.y >= 0) y.setPosition(s.y);
+        const PictureOffset o = PictureOffsetOf(p);
+        if (s.x >= 0) x.setPosition(s.x + o.x);
+        if (s.y >= 0) y.setPosition(s.y + o.y);
     }
     takeBackup(s, drawing);
     shown_ = true;
@@ -141,6 +146,12 @@ void TextOverlay::CentreOn(const TextSettings& s, int px, int py) {
     const TextExtent e = MeasureText(s.font, s.text);
     x.setPosition(px - e.width / 2);
     y.setPosition(py - e.height / 2);
+}
+
+void TextOverlay::RememberUserPosition(TextSettings& s, const TextPlacement& p) const {
+    const PictureOffset o = PictureOffsetOf(p);
+    s.x = x.position - o.x;
+    s.y = y.position - o.y;
 }
 
 void WriteConversionText(TextOverlay& overlay, const TextSettings& s, Raster& drawing,

@@ -15,6 +15,12 @@ struct TextPlacement {
     bool frameOn = false;
 };
 
+// Where the picture lies inside the drawing: the frame's margins while the frame option is on.
+struct PictureOffset {
+    int x = 0, y = 0;
+};
+PictureOffset PictureOffsetOf(const TextPlacement& p);
+
 // A scroll bar's range and position; the position always lies in the range.
 struct ScrollPosition {
     int min = 0, max = 100, position = 0;
@@ -46,6 +52,9 @@ class TextOverlay {
     bool TextBoxContains(const TextSettings& s, int px, int py) const;
     // Scroll positions that centre the text on the drawing's point, clamped to their ranges.
     void CentreOn(const TextSettings& s, int px, int py);
+    // Keeps the scroll positions as the user-defined position, counted from the picture's corner
+    // so that a frame added later moves the text with the picture instead of onto the frame.
+    void RememberUserPosition(TextSettings& s, const TextPlacement& p) const;
 
     bool shown() const { return shown_; }
     bool ready() const { return ready_; }

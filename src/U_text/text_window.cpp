@@ -56,6 +56,7 @@ TForm9::TForm9(TextWindowHost& host, QWidget* parent) : QWidget(parent, Qt::Tool
     };
     CreateControls();
     applyTexts();
+    addActions(host_.mainWindowCommands());
 }
 
 ink::TextOverlay& TForm9::overlay() {
@@ -101,10 +102,14 @@ void TForm9::CreateControls() {
         box->setGeometry(340, y - 2, 70, 24);
         QScrollBar* b = bar;
         QLineEdit* e = box;
+        // The placement becomes "User defined position" when the user moves the text with these
+        // controls, not when the pointer merely passes over them.
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { UserDefined(); });
         connect(bar, &QScrollBar::valueChanged, this, [this, b] { ScrollBarChange(b); });
-        connect(box, &QLineEdit::textEdited, this, [this, e, b] { PositionBoxChange(e, b); });
-        bar->installEventFilter(this);
-        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, e, b] {
+            UserDefined();
+            PositionBoxChange(e, b);
+        });
     };
     position(116, ScrollBar1, Edit2);
     position(142, ScrollBar2, Edit3);
@@ -211,8 +216,7 @@ void TForm9::CentreTextOn(QPoint drawingPoint) {
     ink::TextSettings& s = settings();
     ink::TextOverlay& o = overlay();
     o.CentreOn(s, drawingPoint.x(), drawingPoint.y());
-    s.x = o.x.position;
-    s.y = o.y.position;
+    o.RememberUserPosition(s, host_.placement());
     Edit1Change();  // redraws there and shows the positions
 }
 
@@ -222,13 +226,12 @@ void TForm9::ScrollBarChange(QScrollBar* bar) {
     ink::TextOverlay& o = overlay();
     if (bar == ScrollBar1) {
         o.x.setPosition(bar->value());
-        s.x = bar->value();
         Edit2->setText(QString::number(bar->value()));
     } else {
         o.y.setPosition(bar->value());
-        s.y = bar->value();
         Edit3->setText(QString::number(bar->value()));
     }
+    o.RememberUserPosition(s, host_.placement());
     if (isVisible()) Edit1Change();
 }
 
@@ -260,14 +263,4 @@ void TForm9::closeEvent(QCloseEvent* event) {
     }
     host_.setEditingShortcuts(true);
     QWidget::closeEvent(event);
-}
-
-bool TForm9::eventFilter(QObject* watched, QEvent* event) {
-    const bool positionControl =
-        watched == ScrollBar1 || watched == ScrollBar2 || watched == Edit2 || watched == Edit3;
-    const bool bar = watched == ScrollBar1 || watched == ScrollBar2;
-    if (positionControl &&
-        (event->type() == QEvent::FocusIn || (bar && event->type() == QEvent::Enter)))
-        UserDefined();
-    return QWidget::eventFilter(watched, event);
 }

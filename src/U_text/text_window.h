@@ -11,6 +11,7 @@
 
 #include "text_overlay.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -33,6 +34,8 @@ class TextWindowHost {
     virtual void recordDrawingStep() = 0;
     // Paste, copy and the two rotations take keys the text box needs while the window is open.
     virtual void setEditingShortcuts(bool on) = 0;
+    // The main window's menu commands, whose keys work here too.
+    virtual QList<QAction*> mainWindowCommands() const = 0;
 };
 
 class TForm9 : public QWidget {
@@ -74,7 +77,6 @@ class TForm9 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();

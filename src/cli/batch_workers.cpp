@@ -53,11 +53,11 @@ FileOutcome ConvertOne(size_t index, const BatchItem& item, EngineState& engine,
     outcome.index = index;
     MainState state;
     try {
-        LoadInput(item.input, state);
+        InputPicture input = ReadInput(item.input);
         RestorePrepared(engine, prepared);
         SeedForOneFile(options, engine);
         WorkerHost host(interrupt);
-        ConvertLoaded(options, engine, state, host);
+        ConvertPicture(options, engine, state, std::move(input), host);
         if (interrupt.load()) {
             outcome.interrupted = true;
             return outcome;

@@ -14,13 +14,10 @@ namespace ink {
 
 namespace {
 
-// The source steps, as the Edit menu takes them; the loaded picture is recorded first, as every
-// load is, so the corrections read its mean colour.
+// The source steps, as the Edit menu takes them, into the history the load began, so the
+// corrections and the style read the mean colour of the picture as it then is.
 void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, MainState& state,
-                    EffectHost& host) {
-    if (steps.empty()) return;
-    History history(engine.mean);
-    history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
+                    History& history, EffectHost& host) {
     for (const SourceStep& step : steps) {
         try {
             ApplySourceStep(state, history, host, engine.mean, step);
@@ -32,12 +29,12 @@ void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, M
 
 }  // namespace
 
-void LoadInput(const std::string& input, MainState& state) {
+InputPicture ReadInput(const std::string& input) {
     if (!HasWrittenFormatExtension(input))
         throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + input + "'");
-    int dpi = 72;
-    state.setSourcePicture(DecodeOpenedFile(QString::fromStdString(input), dpi));
-    state.Dpi = dpi;
+    InputPicture in;
+    in.picture = DecodeOpenedFile(QString::fromStdString(input), in.dpi);
+    return in;
 }
 
 void PrepareEngine(const ConvertOptions& o, EngineState& engine, std::ostream& warnings) {
@@ -88,9 +85,12 @@ void SeedForOneFile(const ConvertOptions& o, EngineState& engine) {
     engine.random.setSeed(o.seed ? *o.seed : ClockSeed());
 }
 
-void ConvertLoaded(const ConvertOptions& o, EngineState& engine, MainState& state,
-                   ConversionHost& host) {
-    RunSourceSteps(o.sourceSteps, engine, state, host);
+void ConvertPicture(const ConvertOptions& o, EngineState& engine, MainState& state,
+                    InputPicture input, ConversionHost& host) {
+    History history(engine.mean);
+    LoadSourcePicture(state, history, std::move(input.picture));
+    state.Dpi = input.dpi;
+    RunSourceSteps(o.sourceSteps, engine, state, history, host);
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();
 }

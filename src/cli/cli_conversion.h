@@ -14,10 +14,15 @@ namespace ink {
 
 class ConversionHost;
 
-// INPUT as the open dialog loads it (upright, with a JPEG's resolution): the source image, its copy
-// the drawing. Throws CliUsageError for a file type the program does not open and PictureError
-// for a file it cannot read.
-void LoadInput(const std::string& input, MainState& state);
+struct InputPicture {
+    Raster picture;
+    int dpi = 72;
+};
+
+// INPUT decoded as the open dialog decodes it: upright, with a JPEG's resolution. Throws
+// CliUsageError for a file type the program does not open and PictureError for a file it cannot
+// read.
+InputPicture ReadInput(const std::string& input);
 
 // The program's pictures and tables, then the options: parameter file, style, sliders, soften,
 // texture, frame and text. Throws CliUsageError for a setting this build cannot honour; a
@@ -28,10 +33,11 @@ void PrepareEngine(const ConvertOptions& o, EngineState& engine, std::ostream& w
 // otherwise it is seeded from the clock.
 void SeedForOneFile(const ConvertOptions& o, EngineState& engine);
 
-// The options' source steps (--rotate, --resize, ...) on the loaded source, then the style:
+// The picture loaded as every picture is (the source, its copy the drawing, both recorded, which
+// sets the mean colour), the options' source steps (--rotate, --resize, ...), then the style:
 // state.drawing is the result.
-void ConvertLoaded(const ConvertOptions& o, EngineState& engine, MainState& state,
-                   ConversionHost& host);
+void ConvertPicture(const ConvertOptions& o, EngineState& engine, MainState& state,
+                    InputPicture input, ConversionHost& host);
 
 // What to tell when the text did not fit on the drawing and only its part on it was drawn; empty
 // otherwise.

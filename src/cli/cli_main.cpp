@@ -29,13 +29,13 @@ int RunConvert(const ConvertOptions& o, Step& step) {
     // The picture first: a file that is no picture is refused before the artwork is loaded.
     MainState state;
     step = {"load the picture"};
-    LoadInput(o.input, state);
-    step = {"make the drawing", state.source.width(), state.source.height()};
+    InputPicture input = ReadInput(o.input);
+    step = {"make the drawing", input.picture.width(), input.picture.height()};
     EngineState engine;
     PrepareEngine(o, engine, std::cerr);
     SeedForOneFile(o, engine);
     TerminalHost host(o.progress.value_or(isatty(STDERR_FILENO) != 0));
-    ConvertLoaded(o, engine, state, host);
+    ConvertPicture(o, engine, state, std::move(input), host);
     if (const std::string warning = TextClippedWarning(engine, state); !warning.empty())
         std::cerr << "inkmorphosis-cli: warning: " << warning << "\n";
     step.what = "save the drawing";

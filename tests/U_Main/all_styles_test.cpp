@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
 #include "U_Main/files/startup_pictures.h"
+#include "U_Main/pipeline/conversion.h"
 
 namespace ink {
 namespace {
@@ -46,7 +46,7 @@ class EveryStyle : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryStyle, ConvertsAPhotoRepeatablyInBothModes) {
     const int style = GetParam();
-    if (!StyleAvailable(style)) GTEST_SKIP() << "style " << style << " is not in this build";
+    ASSERT_TRUE(StyleAvailable(style)) << "style " << style << " has no wrapper in the dispatch";
     const Raster photo = DecodePng(ReadWholeFile(std::string(INK_TEST_DATA_DIR) + "/chelsea.png"));
     QuietConversionHost full;
     const Raster a = Convert(style, photo, full, 7);
@@ -66,7 +66,7 @@ TEST_P(EveryStyle, ConvertsAPhotoRepeatablyInBothModes) {
 
 TEST_P(EveryStyle, RunsOnTinyAndThinPictures) {
     const int style = GetParam();
-    if (!StyleAvailable(style)) GTEST_SKIP() << "style " << style << " is not in this build";
+    ASSERT_TRUE(StyleAvailable(style)) << "style " << style << " has no wrapper in the dispatch";
     for (auto [w, h] : {std::pair{1, 1}, {3, 3}, {5, 300}, {300, 5}}) {
         Raster picture(w, h);
         for (int y = 0; y < h; ++y)

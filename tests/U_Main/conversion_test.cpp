@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "U_graphics/filters.h"
+#include "changed_box.h"
 
 namespace ink {
 namespace {
@@ -74,6 +75,46 @@ TEST(Conversion, CancelledConversionSkipsTheFrameAndRestoresTheRecordedSize) {
     EXPECT_FALSE(f.host.busyFlag);
 }
 
+// The user's cancel before the effect changed anything leaves the drawing, its note and the
+// history as they were; a partly drawn picture is recorded under the style's name.
+TEST(Conversion, CancelledConversionNamesTheStyleOnlyOverAChangedDrawing) {
+    const struct {
+        const char* what;
+        bool drawsFirst;
+        const char* label;
+        std::vector<std::string> recorded;
+    } cases[] = {{"stopped at once", false, "Vivify   ", {}},
+                 {"stopped half way", true, "Cartoon   ", {"Cartoon"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConversionFixture f;
+        f.state.drawing = Raster(40, 30, kWhite);  // a framed drawing of style "Vivify"
+        f.state.DrawingWidth = 40;
+        f.state.DrawingHeight = 30;
+        f.state.StyleNote = "Vivify";
+        f.state.SourceJustLoaded = false;
+        Conversion conversion(f.engine, f.state, f.host);
+        static bool drawsFirst;
+        drawsFirst = c.drawsFirst;
+        conversion.wrapperOf = [](int) -> StyleWrapper {
+            return [](Conversion& k) {
+                k.beginWrapper();
+                if (drawsFirst) k.state().drawing = k.blank();
+                k.host().setCancelRequested(true);  // ESC answered with OK
+                k.Finalize();
+                k.host().setBusy(false);
+            };
+        };
+        conversion.styleNameText = [] { return std::string("Cartoon"); };
+        std::vector<std::string> recorded;
+        conversion.onDrawingRecorded = [&](const std::string& name) { recorded.push_back(name); };
+        ASSERT_TRUE(conversion.Timer1Timer());
+        EXPECT_EQ(f.host.styleLabel, c.label);
+        EXPECT_EQ(recorded, c.recorded);
+        EXPECT_EQ(f.state.DrawingWidth, f.state.drawing.width());
+    }
+}
+
 TEST(Conversion, FrameOnEnlargesTheDrawingByTheMargin) {
     ConversionFixture f;
     f.engine.params.finishing.addFrame = true;
@@ -93,20 +134,6 @@ TEST(Conversion, AStyleWithoutAWrapperOnlyClearsTheBusyFlag) {
     EXPECT_EQ(f.state.drawing, before);
 }
 
-// The bounding box of the pixels that differ.
-Rect Changed(const Raster& a, const Raster& b) {
-    Rect box{a.width(), a.height(), 0, 0};
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!(a.pixel(x, y) == b.pixel(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
-}
-
 TEST(Conversion, TextOptionWritesTheTextAfterTheFrameInEveryConversion) {
     ConversionFixture f;
     f.state.setSourcePicture(Raster(400, 300, {90, 120, 150}));
@@ -115,7 +142,7 @@ TEST(Conversion, TextOptionWritesTheTextAfterTheFrameInEveryConversion) {
     f.engine.text.position = 7;  // bottom left
     Conversion c(f.engine, f.state, f.host);
     ASSERT_TRUE(c.Timer1Timer());
-    Rect box = Changed(f.state.source, f.state.drawing);
+    Rect box = ChangedBox(f.state.source, f.state.drawing);
     EXPECT_GE(box.left, 2);
     EXPECT_LT(box.left, 12);
     EXPECT_GT(box.top, 250);
@@ -130,13 +157,13 @@ TEST(Conversion, TextOptionWritesTheTextAfterTheFrameInEveryConversion) {
     ASSERT_EQ(f.state.drawing.width(), 550);
     Raster framed(550, 450, kBlack);
     framed.draw(f.state.source, 75, 75);
-    box = Changed(framed, f.state.drawing);
+    box = ChangedBox(framed, f.state.drawing);
     // Everything that differs from the plain frame is the outline over the picture and the text.
     EXPECT_EQ(box.left, 75);
     Raster inner(396, 296);
     inner.copyRect({0, 0, 396, 296}, f.state.drawing, {77, 77, 473, 373});
     Raster expectedInner(396, 296, {90, 120, 150});
-    box = Changed(expectedInner, inner);
+    box = ChangedBox(expectedInner, inner);
     EXPECT_GE(box.left + 77, 77);
     EXPECT_LT(box.left + 77, 87);
     EXPECT_GT(box.top + 77, 300);

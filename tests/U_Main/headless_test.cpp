@@ -6,8 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/history.h"
 
 namespace ink {
 namespace {
@@ -39,10 +40,11 @@ TEST(SilentArguments, OutputNameGetsJpgUnlessItEndsInLowerCaseJpg) {
 struct SilentRun {
     int run(std::vector<std::string> args) {
         err.str("");
-        return RunSilent(ParseSilentArguments(args), engine, state, host, err);
+        return RunSilent(ParseSilentArguments(args), engine, state, history, host, err);
     }
     EngineState engine;
     MainState state;
+    History history{engine.mean};
     QuietConversionHost host;
     std::ostringstream err;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "U_Main/files/save_drawing.h"
 #include "picture_test_support.h"
 
@@ -102,6 +104,40 @@ TEST_F(PictureCommandsTest, AnUnreadableFileChangesNothing) {
     EXPECT_EQ(state.ImageName, before.ImageName);
     EXPECT_EQ(history.position(), position);
     EXPECT_FALSE(LoadImageFile(state, history, QString::fromStdString(dir.path("notes.txt"))));
+}
+
+// Whichever road a picture comes by, it ends as the source with its copy as the drawing, two new
+// history steps, and the mean colour of that picture for the styles to read.
+TEST_F(PictureCommandsTest, EveryRoadRecordsThePictureAndItsMeanColour) {
+    const QString jpeg = WriteJpeg("photo.jpg", 300);
+    const QString png = QString::fromStdString(dir.path("dark.png"));
+    test::WriteBytes(png.toStdString(), EncodePng(Raster(8, 6, Bgr{10, 20, 30}), 3));
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"open dialog", [&] { OpenPicture(state, history, jpeg, jpeg); }},
+        {"command line, dropped file", [&] { ASSERT_TRUE(LoadImageFile(state, history, png)); }},
+        {"web, -silent, inkmorphosis-cli",
+         [&] { LoadSourcePicture(state, history, Gradient(9, 4)); }},
+        {"paste",
+         [&] {
+             PastePicture(state, history, Raster(7, 7, Bgr{200, 0, 0}), "");
+         }},
+    };
+    for (const auto& [road, load] : roads) {
+        SCOPED_TRACE(road);
+        mean = MeanColour();
+        const int position = history.position();
+        load();
+        EXPECT_EQ(history.position(), position + 2);
+        EXPECT_EQ(mean, ComputeMeanColour(state.source));
+        EXPECT_NE(mean, MeanColour());
+        EXPECT_EQ(state.drawing, state.source);
+        EXPECT_TRUE(state.SourceJustLoaded);
+    }
+    // A file from outside is named and measured as the open dialog's picture is.
+    ASSERT_TRUE(LoadImageFile(state, history, jpeg));
+    EXPECT_EQ(Status(), "photo.jpg - 40x30 - 300 dpi");
+    ASSERT_TRUE(LoadImageFile(state, history, png));
+    EXPECT_EQ(Status(), "dark.png - 8x6 - 72 dpi");
 }
 
 TEST_F(PictureCommandsTest, OpenConvertUndoRedo) {

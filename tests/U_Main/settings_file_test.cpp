@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -50,6 +51,7 @@ ProgramSettings Sample() {
               static_cast<int>(RgbColour(255, 255, 0))};
     s.TextureIndex = 6;
     s.TextureStrength = 2;
+    s.askBeforeQuitting = false;
     return s;
 }
 
@@ -63,9 +65,9 @@ void ExpectSame(ProgramSettings a, const ProgramSettings& b) {
 TEST(SettingsFile, WritesTheThirtySevenLinesAndReadsThemBack) {
     const ProgramSettings written = Sample();
     const std::vector<std::string> lines = Lines(WriteSettings(written));
-    // The 37 lines, then the web addresses' section.
-    ASSERT_GT(lines.size(), 37u);
-    EXPECT_EQ(lines[37], kWebAddressesHeader);
+    // The 37 lines, the questions' section, then the web addresses' section.
+    ASSERT_GT(lines.size(), 39u);
+    EXPECT_EQ(lines[39], kWebAddressesHeader);
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "[Skin number]"},
         {2, "2"},
@@ -98,7 +100,9 @@ TEST(SettingsFile, WritesTheThirtySevenLinesAndReadsThemBack) {
         {34, "65535"},
         {35, "[Texture]"},
         {36, "6"},
-        {37, "2"}};
+        {37, "2"},
+        {38, "[Questions]"},
+        {39, "0"}};
     for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
 
     ProgramSettings read;
@@ -107,6 +111,30 @@ TEST(SettingsFile, WritesTheThirtySevenLinesAndReadsThemBack) {
     // The frame check box keeps its own state on reading.
     EXPECT_FALSE(read.frameChecked);
     ExpectSame(read, written);
+}
+
+// A file an older build wrote ends after line 37: it is whole, and the quit question stays on.
+TEST(SettingsFile, TheQuitQuestionIsAskedUnlessTheFileTurnsItOff) {
+    const std::vector<std::string> lines = Lines(WriteSettings(Sample()));
+    ProgramSettings read;
+    EXPECT_EQ(ReadSettings(Join(lines, 37), read, kLargeDesktop), SettingsReadEnd::Complete);
+    EXPECT_TRUE(read.askBeforeQuitting);
+    EXPECT_EQ(ReadSettings(Join(lines, 39), read, kLargeDesktop), SettingsReadEnd::Complete);
+    EXPECT_FALSE(read.askBeforeQuitting);
+    ProgramSettings asking;
+    EXPECT_EQ(ReadSettings(WriteSettings(asking), read, kLargeDesktop), SettingsReadEnd::Complete);
+    EXPECT_TRUE(read.askBeforeQuitting);
+
+    // A file with the web addresses but no questions' section keeps both: asking, and the site.
+    ProgramSettings withSite = Sample();
+    withSite.web.webSite = "https://example.org/";
+    std::vector<std::string> noQuestions = Lines(WriteSettings(withSite));
+    noQuestions.erase(noQuestions.begin() + 37, noQuestions.begin() + 39);
+    ProgramSettings fromWeb;
+    EXPECT_EQ(ReadSettings(Join(noQuestions, noQuestions.size()), fromWeb, kLargeDesktop),
+              SettingsReadEnd::Complete);
+    EXPECT_TRUE(fromWeb.askBeforeQuitting);
+    EXPECT_EQ(fromWeb.web.webSite, "https://example.org/");
 }
 
 TEST(SettingsFile, MaximisedWindowIsStoredAsMinusOneAndRestoredMaximised) {
@@ -313,13 +341,32 @@ TEST(SettingsFile, TextLinesCarryTheAddTextWindowsSettings) {
     EXPECT_EQ(defaults.font.colour, RgbColour(255, 255, 255));
 }
 
-TEST(SettingsFile, FileLivesBesideTheProgramWhenThatFolderIsWritable) {
+// An installed program cannot write beside itself: the file belongs to the user's configuration
+// folder, and one an older build left beside the program is read until that file exists.
+TEST(SettingsFile, LivesInTheUsersConfigurationFolderAndReadsAnOldFileOnce) {
+    EXPECT_EQ(SettingsFilePath(),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                  .filePath("Inkmorphosis.ini"));
     test::ScratchDir dir;
-    const QString folder = QString::fromStdString(dir.root());
-    EXPECT_EQ(SettingsFilePath(folder), QDir(folder).filePath("Inkmorphosis.ini"));
-    const QString elsewhere = SettingsFolder(folder + "/no-such-folder");
-    EXPECT_FALSE(elsewhere.isEmpty());
-    EXPECT_NE(elsewhere, folder + "/no-such-folder");
+    const QString program = QString::fromStdString(dir.root()) + "/bin";
+    const QString config = QString::fromStdString(dir.path("config/Inkmorphosis.ini"));
+    const QString old = LegacySettingsFilePath(program);
+    EXPECT_EQ(old, program + "/Inkmorphosis.ini");
+    EXPECT_EQ(SettingsFileToRead(config, old), config);  // neither exists: nothing to read
+
+    QDir().mkpath(program);
+    ASSERT_TRUE(SaveSettingsFile(old, Sample()));
+    EXPECT_EQ(SettingsFileToRead(config, old), old);
+    ProgramSettings read;
+    ASSERT_EQ(LoadSettingsFile(SettingsFileToRead(config, old), read, kLargeDesktop),
+              SettingsReadEnd::Complete);
+    ExpectSame(read, Sample());
+
+    // Closing writes the configuration folder's file (creating the folder); from then on the old
+    // one is not read.
+    ASSERT_TRUE(SaveSettingsFile(config, ProgramSettings()));
+    EXPECT_EQ(SettingsFileToRead(config, old), config);
+    EXPECT_EQ(SettingsFileToRead(config, QString()), config);
 }
 
 TEST(SettingsFile, SavingAndLoadingNeverThrow) {

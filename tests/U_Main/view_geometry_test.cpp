@@ -45,22 +45,22 @@ TEST(Zoom, WheelStopsAtFivePercentAndAThousand) {
     EXPECT_EQ(Zoomed(100, 5), 5);  // a 100 x 100 picture at 5 % shows 5 x 5
 }
 
-TEST(Zoom, ContinuousZoomStartsSlowlyAndAccelerates) {
-    int step = 1;
-    int z = 100;
-    // In: z + step div 4 + z div 30.
-    const int expected[] = {103, 106, 109, 113, 117, 121};
-    for (int e : expected) {
-        z = ContinuousZoomTick(z, ZoomDirection::In, step);
-        EXPECT_EQ(z, e);
-    }
-    EXPECT_EQ(step, 7);
-    step = 10;  // out: z - step div 5 - z div 35
-    EXPECT_EQ(ContinuousZoomTick(350, ZoomDirection::Out, step), 350 - 2 - 10);
-    EXPECT_EQ(step, 11);
-    step = 1;
-    EXPECT_EQ(ContinuousZoomTick(6, ZoomDirection::Out, step), 6);
-    EXPECT_EQ(ContinuousZoomTick(5, ZoomDirection::Out, step), 5);
+// Each click of zoom + or zoom - moves one rung of the ladder; the ends stay put.
+TEST(Zoom, ClicksStepAlongTheLadder) {
+    const struct {
+        int z;
+        ZoomDirection direction;
+        int next;
+    } cases[] = {{100, ZoomDirection::In, 125},   {100, ZoomDirection::Out, 75},
+                 {197, ZoomDirection::Out, 150},  {197, ZoomDirection::In, 200},
+                 {5, ZoomDirection::Out, 5},      {6, ZoomDirection::Out, 5},
+                 {1000, ZoomDirection::In, 1000}, {999, ZoomDirection::In, 1000},
+                 {120, ZoomDirection::None, 120}};
+    for (const auto& c : cases) EXPECT_EQ(NextZoom(c.z, c.direction), c.next) << c.z;
+    // Held at the even pace, the whole range takes seconds, not a blink.
+    int z = 197, steps = 0;
+    while (z > kZoomMin) z = NextZoom(z, ZoomDirection::Out), ++steps;
+    EXPECT_GE(kZoomRepeatDelayMs + (steps - 1) * kZoomRepeatIntervalMs, 1500);
 }
 
 TEST(Zoom, RightClickStepsAndFit) {
@@ -105,17 +105,22 @@ TEST(Crop, SelectionBeyondThePictureIsClamped) {
     EXPECT_EQ(r.pixel(0, 0), kBlack);
 }
 
-TEST(FullScreen, PlacementRules) {
-    // A square picture on a 16:9 screen fills the height and is centred.
-    EXPECT_EQ(FullScreenPlacement(500, 500, 1920, 1080), (Box{420, 0, 1080, 1080}));
-    // Within 0.2 of the screen's ratio: stretched over the whole screen.
-    EXPECT_EQ(FullScreenPlacement(1700, 1000, 1920, 1080), (Box{0, 0, 1920, 1080}));
-    // Wide: full width, Floor(100 / r) x width div 100 high, centred vertically.
-    EXPECT_EQ(FullScreenPlacement(3000, 1000, 1920, 1080), (Box{0, (1080 - 633) / 2, 1920, 633}));
-    // Wider than high but too tall at full width: full height instead.
-    EXPECT_EQ(FullScreenPlacement(1250, 1000, 1920, 600), (Box{(1920 - 750) / 2, 0, 750, 600}));
-    // Tall: full height, Floor(r x 100) x height div 100 wide.
-    EXPECT_EQ(FullScreenPlacement(625, 1000, 1920, 1080), (Box{(1920 - 669) / 2, 0, 669, 1080}));
+// The preview is as large as the screen allows with the picture's own proportions, centred.
+TEST(FullScreen, PlacementKeepsTheAspectRatio) {
+    const struct {
+        int pw, ph, sw, sh;
+        Box expected;
+    } cases[] = {
+        {500, 500, 1920, 1080, {420, 0, 1080, 1080}},   // square on a wide screen
+        {1500, 1000, 1920, 1200, {60, 0, 1800, 1200}},  // 3:2 on 16:10: not stretched
+        {1700, 1000, 1920, 1080, {42, 0, 1836, 1080}},  // close to the screen's ratio
+        {3000, 1000, 1920, 1080, {0, 220, 1920, 640}},  // wider than the screen
+        {625, 1000, 1920, 1080, {622, 0, 675, 1080}},   // portrait
+        {1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},   // the screen's own ratio
+        {30000, 1, 1920, 1080, {0, 539, 1920, 1}},      // never less than a pixel
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FullScreenPlacement(c.pw, c.ph, c.sw, c.sh), c.expected) << c.pw << " x " << c.ph;
 }
 
 TEST(Pan, InertiaNeedsBothComponentsAboveTheThreshold) {

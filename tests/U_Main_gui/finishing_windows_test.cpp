@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,24 @@ TEST_F(FinishingWindows, PositionBoxPutsTheCurrentValueBackUnlessDigitsInRange) 
         EXPECT_EQ(text.Edit2->text(), QString::number(c.expected)) << c.typed;
     }
     EXPECT_EQ(text.ComboBox1->currentIndex(), ink::kUserDefinedPosition);
+}
+
+// Passing over the position controls keeps the placement; using them makes it user defined.
+TEST_F(FinishingWindows, PlacementBecomesUserDefinedOnlyWhenThePositionControlsAreUsed) {
+    text.show();
+    ASSERT_EQ(text.ComboBox1->currentIndex(), ink::kBottomRight);
+    for (QWidget* control : std::initializer_list<QWidget*>{text.ScrollBar1, text.ScrollBar2}) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(control, &enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leave);
+    }
+    EXPECT_EQ(text.ComboBox1->currentIndex(), ink::kBottomRight);
+    EXPECT_EQ(win.engine().text.position, ink::kBottomRight);
+
+    text.ScrollBar2->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(text.ComboBox1->currentIndex(), ink::kUserDefinedPosition);
+    EXPECT_EQ(win.engine().text.position, ink::kUserDefinedPosition);
 }
 
 TEST_F(FinishingWindows, CancelAfterMovingTheTextLeavesTheDrawingAsBefore) {

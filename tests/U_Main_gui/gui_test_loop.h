@@ -2,7 +2,11 @@
 // Driving the window system from window tests: running its loop, answering modal windows.
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 
@@ -31,4 +35,14 @@ void AnswerNextModal(std::function<void(Window*)> answer) {
         answer(window);
     });
     poll->start(10);
+}
+
+// Answers a file dialog as the user does: the folder, the name typed into the name box, then the
+// Open or Save button. (QFileDialog::selectFile leaves a name box that has the focus alone, so
+// whether it took the name would depend on when the dialog's window became active.)
+inline void EnterFileName(QFileDialog* dialog, const QString& path) {
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+    nameBox->setText(QFileInfo(path).fileName());
+    static_cast<QDialog*>(dialog)->accept();  // as the Open or Save button does
 }

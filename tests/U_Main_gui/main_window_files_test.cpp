@@ -4,16 +4,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "U_Main/files/picture_files.h"
@@ -52,7 +61,7 @@ class MainWindowFiles : public ::testing::Test {
             format = saveFormat;
             return saveAnswer;
         };
-        win.SettingsPath = dir.path() + "/Inkmorphosis.ini";
+        win.UseSettingsFile(dir.path() + "/Inkmorphosis.ini");
         win.resize(1000, 700);
         win.show();
         QTest::qWait(20);
@@ -77,6 +86,13 @@ class MainWindowFiles : public ::testing::Test {
             win.Form4 = form4_.get();
         }
         return *form4_;
+    }
+
+    // A conversion through the render timer, as "Draw!" starts it.
+    void convert() {
+        const int steps = win.history().position();
+        win.StartRenderTimer(1);
+        ASSERT_TRUE(RunUntil([&] { return win.history().position() == steps + 1 && !win.Busy; }));
     }
 
     TForm1 win;
@@ -158,7 +174,7 @@ TEST_F(MainWindowFiles, OverwriteQuestionIsAWarningAboveEveryWindow) {
     MainWindowParametersHost host(main);
     TForm4 params(host);
     main.Form4 = &params;
-    main.SettingsPath = win.SettingsPath;
+    main.UseSettingsFile(win.SettingsPath);
     const QString taken = file("taken.png", {1, 2, 3});
     main.chooseSaveFile = [&](const QString&, const QString&, ink::SaveFormat& format) {
         format = ink::SaveFormat::Png;
@@ -217,6 +233,287 @@ TEST_F(MainWindowFiles, UndoAndRedoWalkTheHistoryWithTheirIcons) {
     EXPECT_TRUE(win.Annuler1->isEnabled());
 }
 
+class CannedGetter : public ink::HttpGetter {
+  public:
+    ink::Bytes get(const std::string&) override {
+        if (body.empty()) throw ink::PictureError("The server did not answer within 15 s.");
+        return body;
+    }
+    ink::Bytes body;
+};
+
+// Whatever command records a step, Undo becomes available with its icon, and undoing it makes
+// Redo available; undone back to the start, Undo is greyed again.
+TEST_F(MainWindowFiles, EveryRecordedStepEnablesUndoThenRedo) {
+    const QString png = file("drop.png", ink::EncodePng(Picture(60, 40), 6));
+    CannedGetter web;
+    web.body = ink::EncodePng(Picture(30, 20, 3), 6);
+    win.httpGetter = &web;
+    win.engine().params.selectStyle(14);
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"conversion", [&] { convert(); }},
+        {"crop",
+         [&] {
+             win.CropStart();
+             win.CropPress(win.Image1, {2, 2});
+             win.CropRelease(win.Image1, {20, 15});
+         }},
+        {"swap", [&] { win.Swap1Click(); }},
+        {"dropped file", [&] { win.ScrollBox1FilesDropped({png}); }},
+        {"command-line picture", [&] { win.EvaluateCommandLine({png}); }},
+        {"web picture", [&] { win.EvaluateCommandLine({"http://pictures.example/a.png"}); }},
+        {"text made permanent", [&] { win.RecordDrawingStep(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(win.Annuler1->isEnabled());
+        command();
+        EXPECT_TRUE(win.Annuler1->isEnabled());
+        EXPECT_TRUE(win.icon[5]->isEnabled());
+        EXPECT_FALSE(win.Rtablir1->isEnabled());
+        while (win.Annuler1->isEnabled()) win.Annuler1Click();
+        EXPECT_TRUE(win.Rtablir1->isEnabled());
+        EXPECT_TRUE(win.icon[6]->isEnabled());
+        EXPECT_FALSE(win.icon[5]->isEnabled());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Closing with a drawing made since the last save asks first; Cancel keeps the program open, and
+// "do not ask again" is remembered in the settings.
+TEST_F(MainWindowFiles, QuitAsksWhileADrawingIsUnsaved) {
+    QStringList asked;
+    bool quit = false, doNotAskAgain = false;
+    win.askWithOption = [&](const QString& text, const QString& option, bool& checked) {
+        asked << text + "|" + option;
+        checked = doNotAskAgain;
+        return quit;
+    };
+    win.engine().params.selectStyle(14);
+    openAnswer = file("photo.png", ink::EncodePng(Picture(40, 30), 6));
+    win.Openpicture1Click();
+    EXPECT_TRUE(win.close());  // nothing drawn yet
+    EXPECT_TRUE(asked.isEmpty());
+
+    win.show();
+    convert();
+    EXPECT_FALSE(win.close());
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_EQ(asked, QStringList{QString::fromStdString(ink::text(ink::kTextQuitUnsaved) + "|" +
+                                                        ink::text(ink::kTextDoNotAskAgain))});
+
+    saveFormat = ink::SaveFormat::Png;
+    saveAnswer = dir.path() + "/drawn.png";
+    win.Savepicture1Click();
+    EXPECT_TRUE(win.close());
+    EXPECT_EQ(asked.size(), 1);
+
+    win.show();
+    convert();
+    quit = doNotAskAgain = true;
+    EXPECT_TRUE(win.close());
+    EXPECT_EQ(asked.size(), 2);
+    TForm1 next;
+    next.UseSettingsFile(win.SettingsPath);
+    ASSERT_TRUE(next.ReadSettingsFile());
+    EXPECT_FALSE(next.AskBeforeQuitting);
+    next.DrawingUnsaved = true;
+    next.askWithOption = win.askWithOption;
+    EXPECT_TRUE(next.close());
+    EXPECT_EQ(asked.size(), 2);
+}
+
+// A picture given on the command line opens as the open dialog's picture does: named on the status
+// line (also after the first activation), fitted to its panel; the save and open dialogs start
+// beside it.
+TEST_F(MainWindowFiles, CommandLinePictureIsNamedFittedAndSavedBesideItself) {
+    const QString photo = file("holiday.png", ink::EncodePng(Picture(1600, 1200), 1));
+    TForm1 other;
+    other.UseSettingsFile(win.SettingsPath);
+    other.CommandLine = {photo};
+    QString folder;
+    other.chooseSaveFile = [&](const QString& f, const QString&, ink::SaveFormat&) {
+        folder = f;
+        return QString();
+    };
+    other.resize(1000, 700);
+    other.show();
+    ASSERT_TRUE(RunUntil([&] { return other.windowOpacity() == 1.0; }));
+    EXPECT_EQ(other.Label1->text(), "holiday.png - 1600x1200 - 72 dpi");
+    EXPECT_LT(other.zoom(), 100);
+    EXPECT_LE(other.Image1->width(), other.ScrollBox1->width());
+    EXPECT_LE(other.Image1->height(), other.ScrollBox1->height());
+    other.Savepicture1Click();
+    EXPECT_EQ(folder, dir.path());
+    folder.clear();
+    other.chooseOpenFile = [&](const QString& f) {
+        folder = f;
+        return QString();
+    };
+    other.Openpicture1Click();
+    EXPECT_EQ(folder, dir.path());
+}
+
+// An icon whose command is unavailable looks and behaves as its greyed menu item: faded, without
+// the hover frame or hint; it comes back with the command, whoever changes the command's state.
+TEST_F(MainWindowFiles, IconsLookAndBehaveAsTheirCommands) {
+    auto opacity = [&](int n) {
+        const QImage image = win.icon[n]->picture().convertToFormat(QImage::Format_ARGB32);
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+        return sum;
+    };
+    auto hover = [&](int n) {
+        // Off every icon first: a move to where the pointer already is brings no event.
+        QTest::mouseMove(win.Panel1, {win.icon[14]->geometry().right() + 60, 20});
+        QTest::mouseMove(win.Panel1, win.icon[n]->geometry().center());
+        return win.highlight->isVisible();
+    };
+    for (int n : {1, 2, 3, 4, 13}) {
+        SCOPED_TRACE("icon " + std::to_string(n));
+        QAction* command = win.IconCommand(n);
+        ASSERT_TRUE(command && command->isEnabled());
+        const qint64 shown = opacity(n);
+        EXPECT_TRUE(hover(n));
+        command->setEnabled(false);
+        EXPECT_FALSE(win.icon[n]->isEnabled());
+        EXPECT_LT(opacity(n), shown / 2);
+        EXPECT_FALSE(hover(n));
+        command->setEnabled(true);
+        EXPECT_TRUE(win.icon[n]->isEnabled());
+        EXPECT_EQ(opacity(n), shown);
+    }
+    EXPECT_FALSE(win.Annuler1->isEnabled());  // nothing to undo at the start
+    EXPECT_FALSE(hover(5));
+}
+
+// The parameters window takes the focus after every open and "Draw!": the main window's keys
+// work from there.
+TEST_F(MainWindowFiles, MainWindowKeysWorkFromTheParametersWindow) {
+    TForm4& params = parameters();
+    openAnswer = file("photo.png", ink::EncodePng(Picture(60, 40), 6));
+    win.Openpicture1Click();
+    ASSERT_TRUE(params.isVisible());
+    params.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&params));
+    const int steps = win.history().position();
+    QTest::keyClick(&params, Qt::Key_F12);  // swap
+    EXPECT_EQ(win.history().position(), steps + 2);
+    QTest::keyClick(&params, Qt::Key_Z, Qt::ControlModifier);  // undo
+    EXPECT_EQ(win.history().position(), steps + 1);
+    saveAnswer.clear();
+    QTest::keyClick(&params, Qt::Key_S, Qt::ControlModifier);  // the save dialog
+    EXPECT_EQ(proposals.size(), 1);
+}
+
+// One click on zoom + or zoom - steps once; held, the zoom moves a rung per interval; fitting is
+// a command of the View menu with its key.
+TEST_F(MainWindowFiles, ZoomStepsOnceRepeatsWhileHeldAndFitsFromTheMenu) {
+    openAnswer = file("large.png", ink::EncodePng(Picture(1600, 1200), 1));
+    win.Openpicture1Click();
+    win.ActualSize1->trigger();
+    ASSERT_EQ(win.zoom(), 100);
+    win.IconPressed(17, Qt::LeftButton);
+    win.IconReleased(17, Qt::LeftButton);
+    EXPECT_EQ(win.zoom(), 125);
+    EXPECT_FALSE(win.ZoomTimer->isActive());
+
+    std::vector<int> seen;
+    QObject::connect(win.TrackBar3, &QSlider::valueChanged, &win,
+                     [&](int z) { seen.push_back(z); });
+    win.IconPressed(15, Qt::LeftButton);
+    EXPECT_EQ(seen, std::vector<int>{100});
+    ASSERT_TRUE(RunUntil([&] { return win.zoom() <= 33; }));
+    win.IconReleased(15, Qt::LeftButton);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], ink::NextZoom(seen[i - 1], ink::ZoomDirection::Out));
+    EXPECT_EQ(win.ZoomTimer->interval(), ink::kZoomRepeatIntervalMs);
+
+    EXPECT_EQ(win.FitToWindow1->shortcut(), QKeySequence("Ctrl+0"));
+    EXPECT_TRUE(win.MainMenu1->actions().contains(win.View1->menuAction()));
+    win.FitToWindow1->trigger();
+    EXPECT_EQ(win.zoom(),
+              ink::FitZoom(win.ScrollBox2->width(), win.ScrollBox2->height(), 1600, 1200));
+    EXPECT_LE(win.Image2->width(), win.ScrollBox2->width());
+}
+
+// The open dialog names each pattern once, lists a picture whose name is in capitals, and shows
+// its columns whole.
+TEST_F(MainWindowFiles, OpenDialogFilterAndColumns) {
+    file("SUNSET.JPG", ink::EncodeJpeg(Picture(20, 10), 90));
+    file("notes.txt", {1, 2});
+    TForm1 other;
+    other.UseSettingsFile(win.SettingsPath);
+    other.OpenDirectory = dir.path().toStdString();
+    other.show();
+    QStringList filters, listed;
+    bool columnsWhole = true;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        auto* list = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(list);
+        const auto rows = [list] { return list->model()->rowCount(list->rootIndex()); };
+        RunUntil([&] { return rows() > 0; });
+        for (int r = 0; r < rows(); ++r)
+            listed << list->model()->index(r, 0, list->rootIndex()).data().toString();
+        QHeaderView* header = list->header();
+        const QAbstractItemView* view = list;  // the content's widths, public here
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c) &&
+                header->sectionSize(c) <
+                    std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)))
+                columnsWhole = false;
+        dialog->reject();
+    });
+    other.Openpicture1Click();
+    EXPECT_EQ(filters, QStringList{"Image files (*.bmp *.jpg *.jpeg *.png)"});
+    EXPECT_EQ(listed, QStringList{"SUNSET.JPG"});
+    EXPECT_TRUE(columnsWhole);
+}
+
+// An older build's settings beside the program are read while the user's configuration folder
+// holds none; closing writes the configuration folder's file.
+TEST_F(MainWindowFiles, SettingsMoveFromBesideTheProgramToTheConfigurationFolder) {
+    ink::ProgramSettings old;
+    old.OpenDirectory = "/from/the/old/file";
+    old.window = {10, 20, 780, 500, false};
+    QDir().mkpath(dir.path() + "/bin");
+    ASSERT_TRUE(ink::SaveSettingsFile(dir.path() + "/bin/Inkmorphosis.ini", old));
+    TForm1 other;
+    other.SettingsPath = dir.path() + "/config/Inkmorphosis.ini";
+    other.LegacySettingsPath = dir.path() + "/bin/Inkmorphosis.ini";
+    other.show();
+    ASSERT_TRUE(RunUntil([&] { return other.windowOpacity() == 1.0; }));
+    EXPECT_EQ(other.OpenDirectory, "/from/the/old/file");
+    other.OpenDirectory = "/chosen/since";
+    other.close();
+    ink::ProgramSettings read;
+    ASSERT_EQ(ink::LoadSettingsFile(other.SettingsPath, read, {1920, 1080}),
+              ink::SettingsReadEnd::Complete);
+    EXPECT_EQ(read.OpenDirectory, "/chosen/since");
+}
+
+// The program's own captions use the one-character ellipsis; "..." shows only where a language
+// list has it.
+TEST_F(MainWindowFiles, ComposedCaptionsUseTheEllipsisCharacter) {
+    TForm4& params = parameters();
+    const ink::TextList& english = ink::EnglishText();
+    QStringList composed;
+    auto check = [&](QString caption) {
+        caption = caption.trimmed().remove('&');
+        if (caption.contains("...") &&
+            std::find(english.begin(), english.end(), caption.toStdString()) == english.end())
+            composed << caption;
+    };
+    for (QWidget* window : std::initializer_list<QWidget*>{&win, &params}) {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) check(b->text());
+        for (QLabel* l : window->findChildren<QLabel*>()) check(l->text());
+        for (QAction* a : window->findChildren<QAction*>()) check(a->text());
+    }
+    EXPECT_TRUE(composed.isEmpty()) << composed.join(" | ").toStdString();
+}
+
 TEST_F(MainWindowFiles, PasteOfTheDrawingsSizeKeepsTheDrawing) {
     win.state().setSourcePicture(Picture(50, 40));
     win.state().drawing.fill({9, 9, 9});
@@ -234,7 +531,7 @@ TEST_F(MainWindowFiles, PasteOfTheDrawingsSizeKeepsTheDrawing) {
 }
 
 // The preview looks at the centre of the source as it is after each command.
-TEST_F(MainWindowFiles, UndoRedoAndPasteResetTheParametersPreview) {
+TEST_F(MainWindowFiles, PictureCommandsResetTheParametersPreview) {
     TForm4& params = parameters();
     openAnswer = file("wide.png", ink::EncodePng(Picture(500, 400), 6));
     win.Openpicture1Click();
@@ -274,6 +571,22 @@ TEST_F(MainWindowFiles, UndoRedoAndPasteResetTheParametersPreview) {
     disturb();
     win.Colleruneimagedepuislepressepapier1Click();
     expectReset("paste without a picture", 200, 50);
+
+    // A crop leaves the old origin outside the smaller picture.
+    win.setZoom(100);
+    disturb();
+    win.CropStart();
+    win.CropPress(win.Image1, {100, 40});
+    win.CropRelease(win.Image1, {489, 209});
+    ASSERT_EQ(win.state().SourceWidth, 390);
+    expectReset("crop", 95, 0);
+
+    win.state().drawing = Picture(300, 500, 2);
+    win.state().DrawingWidth = 300;
+    win.state().DrawingHeight = 500;
+    disturb();
+    win.Swap1Click();
+    expectReset("swap", 50, 150);
 }
 
 TEST_F(MainWindowFiles, SettingsRoundTripThroughClosing) {
@@ -299,7 +612,7 @@ TEST_F(MainWindowFiles, SettingsRoundTripThroughClosing) {
                            "Italic Underline ", QString::number(ink::RgbColour(0, 128, 255))}));
 
     TForm1 next;
-    next.SettingsPath = win.SettingsPath;
+    next.UseSettingsFile(win.SettingsPath);
     ASSERT_TRUE(next.ReadSettingsFile());
     EXPECT_EQ(next.OpenDirectory, "/pictures");
     EXPECT_EQ(next.SkinNumber, 2);
@@ -327,7 +640,7 @@ TEST_F(MainWindowFiles, SettingsAreReadOnceEvenWhenTheWindowIsNeverActivated) {
         }
     } noActivation;
     TForm1 other;
-    other.SettingsPath = win.SettingsPath;
+    other.UseSettingsFile(win.SettingsPath);
     other.installEventFilter(&noActivation);
     other.show();
     EXPECT_TRUE(RunUntil([&] { return other.WindowStyle == ink::WindowStyle::Obsidian; }));
@@ -375,7 +688,7 @@ TEST_F(MainWindowFiles, IconBarStrokesContrastWithEachStylesBar) {
          {ink::WindowStyle::Slate, ink::WindowStyle::Obsidian, ink::WindowStyle::Charcoal}) {
         win.SelectWindowStyle(style);
         const int bar = win.palette().color(QPalette::Window).lightness();
-        for (int n : {1, 11, 13}) {  // open, print, help
+        for (int n : {1, 2, 13}) {  // open, save, help
             const auto [darkest, lightest] = strokeLightness(n);
             if (bar > 128)
                 EXPECT_LT(darkest, bar - 100) << "icon " << n;
@@ -437,15 +750,6 @@ TEST_F(MainWindowFiles, RunningOutOfMemorySaysWhatCouldNotBeDone) {
                                   .arg(source.height()));
     win.conversion().wrapperOf = nullptr;
 }
-
-class CannedGetter : public ink::HttpGetter {
-  public:
-    ink::Bytes get(const std::string&) override {
-        if (body.empty()) throw ink::PictureError("The server did not answer within 15 s.");
-        return body;
-    }
-    ink::Bytes body;
-};
 
 TEST_F(MainWindowFiles, UpdateCheckAsksOrReports) {
     CannedGetter getter;

@@ -221,7 +221,7 @@ TEST_F(MainWindow, DroppingFilesLoadsTheFirstAndNothingWhileBusy) {
     win.ScrollBox1FilesDropped({a, b});
     EXPECT_EQ(win.state().SourceWidth, 30);
     EXPECT_EQ(win.state().drawing.width(), 30);
-    EXPECT_EQ(win.Label1->text(), "Inkmorphosis image - 30x20 - 72 dpi");
+    EXPECT_EQ(win.Label1->text(), "a.png - 30x20 - 72 dpi");  // named as an opened picture
 
     win.Busy = true;
     win.ScrollBox1FilesDropped({b});
@@ -232,7 +232,7 @@ TEST_F(MainWindow, CommandLinePicturesAndParameterFiles) {
     const QString jpeg = file("PHOTO.JPEG", ink::EncodeJpeg(Picture(33, 22), 90));
     win.EvaluateCommandLine({jpeg});
     EXPECT_EQ(win.state().SourceWidth, 33);
-    EXPECT_EQ(win.Label1->text(), jpeg + " - 33x22 - 72 dpi");
+    EXPECT_EQ(win.Label1->text(), "PHOTO.JPEG - 33x22 - 72 dpi");
 
     const QString gif = file("x.gif", ink::EncodeBmp(Picture(5, 5)));
     win.EvaluateCommandLine({gif});

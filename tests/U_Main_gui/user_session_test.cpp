@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@ using ink::Raster;
 // One run of the program: the main window and its parameters window.
 struct ProgramRun {
     explicit ProgramRun(const QString& settings) {
-        main.SettingsPath = settings;
+        main.UseSettingsFile(settings);
         main.showError = [this](const QString& text) { errors << text; };
         main.askWarning = [](const QString&, const QString&) { return true; };
         main.Form4 = &params;
@@ -49,9 +50,7 @@ Raster Decoded(const QString& path) {
     return ink::DecodePicture(data, ink::SniffPictureKind(data));
 }
 
-// Disabled: its PNG save does not happen in some runs (order- or timing-dependent, not yet
-// understood); the same steps pass when run by hand under Xvfb.
-TEST(UserSession, DISABLED_OpenDrawSaveCopyPasteStylesAndRestart) {
+TEST(UserSession, OpenDrawSaveCopyPasteStylesAndRestart) {
     QTemporaryDir dir;
     const QString settings = dir.filePath("Inkmorphosis.ini");
     const QString photo = dir.filePath("photo.png");
@@ -65,8 +64,7 @@ TEST(UserSession, DISABLED_OpenDrawSaveCopyPasteStylesAndRestart) {
         QString openFilter;
         AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             openFilter = dialog->nameFilters().join(';');
-            dialog->selectFile(photo);
-            static_cast<QDialog*>(dialog)->accept();  // as the Open or Save button does
+            EnterFileName(dialog, photo);
         });
         main.Openpicture1Click();
         EXPECT_TRUE(openFilter.contains("*.jpeg")) << openFilter.toStdString();
@@ -81,17 +79,19 @@ TEST(UserSession, DISABLED_OpenDrawSaveCopyPasteStylesAndRestart) {
         EXPECT_NE(drawing, main.state().source);
         EXPECT_FALSE(main.Label4->text().trimmed().isEmpty());
 
-        // A name typed without extension takes the extension of the chosen type. The names
-        // differ so that the dialog's completion cannot turn one into an earlier save's file.
+        // A name typed without extension takes the extension of the chosen type.
         for (const char* type : {"JPG", "PNG", "BMP"}) {
             AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
                 for (const QString& filter : dialog->nameFilters())
                     if (filter.startsWith(type)) dialog->selectNameFilter(filter);
-                dialog->selectFile(dir.filePath(QString(type).toLower() + "_drawing"));
-                static_cast<QDialog*>(dialog)->accept();  // as the Open or Save button does
+                EnterFileName(dialog, dir.filePath(QString(type).toLower() + "_drawing"));
             });
             main.Savepicture1Click();
         }
+        // Each save under its own name, and no other file.
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::Files),
+            (QStringList{"bmp_drawing.bmp", "jpg_drawing.jpg", "photo.png", "png_drawing.png"}));
         EXPECT_EQ(Decoded(dir.filePath("png_drawing.png")), drawing);
         EXPECT_EQ(Decoded(dir.filePath("bmp_drawing.bmp")), drawing);
         EXPECT_EQ(Decoded(dir.filePath("jpg_drawing.jpg")).width(), 120);

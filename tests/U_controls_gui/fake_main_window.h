@@ -51,13 +51,14 @@ class FakeMainWindow : public ParametersWindowHost {
     void closeScriptWindow() override {}
     void showScriptWindow() override {}
     void runDrawingParametersCommand() override {}
+    QList<QAction*> mainWindowCommands() const override { return {}; }
     std::string brushDirectory() const override { return brushFolder; }
     void setBrushDirectory(const std::string& folder) override { brushFolder = folder; }
     bool retouchBrushMode() const override { return retouch; }
     void retouchBrushOn(const QCursor&) override { retouch = true; }
     void retouchBrushOff() override { retouch = false; }
-    int zoomPosition() const override { return 100; }
-    int retouchBrushSize() const override { return 40; }
+    int zoomPosition() const override { return zoom; }
+    int retouchBrushSize() const override { return brushSize; }
 
     EngineState state;
     FakeEffects fx;
@@ -67,6 +68,7 @@ class FakeMainWindow : public ParametersWindowHost {
     bool charcoal = true;
     bool batchVisible = false;
     bool retouch = false;
+    int zoom = 100, brushSize = 40;
     int renderTimer = 0;
     int mainFocused = 0;
     int styleSwitches = 0;

@@ -419,16 +419,72 @@ class ParametersWindowTest : public QObject {
         }
     }
 
-    void manualBrushButtonSwitchesTheMode() {
+    // The opened list shows its last row whole: the window's bottom icons stay clear of it.
+    void openStyleListIsNotCoveredByTheBottomIcons() {
         showForm();
-        const QCursor cursor = form->CreateCursor();
-        // 100 x 40 div 120 = 33, plus 1.
-        QCOMPARE(cursor.pixmap().size(), QSize(34, 34));
-        QCOMPARE(cursor.hotSpot(), QPoint(17, 17));
+        QTest::mouseClick(form->findChild<QLineEdit*>(), Qt::LeftButton);
+        QVERIFY(form->listOpen());
+        const QRect rows = list()->geometry();
+        int icons = 0;
+        for (QToolButton* b : form->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (!b->isVisible() || b->iconSize() != QSize(28, 28)) continue;
+            ++icons;
+            QVERIFY(!b->geometry().intersects(rows));
+        }
+        QCOMPARE(icons, 2);
+        QVERIFY(rows.bottom() < form->height());
+    }
+
+    // d = zoom x brush size div 120, kept in 16 .. 250, plus 1; the hot spot in the middle.
+    void manualBrushCursorFollowsZoomAndBrushSize() {
+        showForm();
+        const struct {
+            int zoom, size, side;
+        } cases[] = {{100, 40, 34}, {300, 40, 101}, {100, 90, 76}, {25, 40, 17}, {1000, 100, 251}};
+        for (const auto& c : cases) {
+            host->zoom = c.zoom;
+            host->brushSize = c.size;
+            const QCursor cursor = form->CreateCursor();
+            const QByteArray what =
+                QByteArray::number(c.zoom) + " % x " + QByteArray::number(c.size);
+            QVERIFY2(cursor.pixmap().size() == QSize(c.side, c.side), what);
+            QVERIFY2(cursor.hotSpot() == QPoint(c.side / 2, c.side / 2), what);
+        }
         form->Button4Click();
         QVERIFY(host->retouch);
         form->Button4Click();
         QVERIFY(!host->retouch);
+    }
+
+    // The animation lets messages run while the window moves under a pointer that stays where it
+    // clicked; the enter events that brings must not expand the window inside its collapse.
+    void collapseRunsOnceWhileThePointerStays() {
+        showForm();
+        form->move(250, 0);  // where showing it again leaves it on the small offscreen screen
+        const QRect full = form->geometry();
+        QCursor::setPos(form->mapToGlobal(QPoint(form->width() - 14, form->height() - 14)));
+        int enters = 0;
+        QTimer pointerStays;
+        QObject::connect(&pointerStays, &QTimer::timeout, [&] {
+            if (enters >= 3 || form->width() == full.width()) return;
+            ++enters;
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QCursor::pos());
+            QCoreApplication::sendEvent(form.get(), &enter);
+        });
+        pointerStays.start(0);
+        form->collapseToThumbnail();
+        pointerStays.stop();
+        QVERIFY(enters > 0);
+        const QRect main = host->mainWindowGeometry();
+        QCOMPARE(form->geometry(), QRect(main.left() + 11, main.top() + 106, 80, 80));
+        QVERIFY(form->Collapsed);
+
+        // The pointer coming onto the thumbnail opens it once, at its old place and size.
+        QCursor::setPos(form->geometry().center());
+        QEnterEvent enter(QPointF(40, 40), QPointF(40, 40), QCursor::pos());
+        QCoreApplication::sendEvent(form.get(), &enter);
+        QCOMPARE(form->geometry(), full);
+        QVERIFY(form->Collapsed);  // a conversion collapses it again
     }
 };
 

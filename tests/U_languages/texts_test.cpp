@@ -166,8 +166,11 @@ TEST(Placeholders, FilledInOnePass) {
 TEST_F(ActiveTexts, SwitchingLanguagesAndHost) {
     EXPECT_EQ(text(42), "Drawing parameters");
     EXPECT_EQ(text(-1), "");
-    EXPECT_EQ(text(235), "");
+    EXPECT_EQ(text(1000), "");
+    // The program's added texts follow the lists' 235, English in every language for now.
+    EXPECT_EQ(text(kTextQuitUnsaved), "The drawing has not been saved. Quit anyway?");
     ASSERT_TRUE(ActivateLanguageTexts("French"));
+    EXPECT_EQ(text(kTextDoNotAskAgain), "Do not ask again");
     EXPECT_EQ(text(0), "Fichier");
     EXPECT_EQ(text(40), "");  // no host until the settings give one
     EXPECT_FALSE(ActivateLanguageTexts("Klingon"));

@@ -1,15 +1,15 @@
-// Writes a contact sheet of a framed drawing per frame style and a drawing with text, to look at.
-// Runs only when INK_CONTACT_SHEET names the output file.
+// Frames and text on a real photo through the conversion, with a contact sheet to look at.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "U_Main/pipeline/conversion.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/conversion.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_graphics/resample.h"
 #include "U_text/text_rendering.h"
+#include "changed_box.h"
 
 namespace ink {
 namespace {
@@ -53,21 +53,46 @@ void PutTile(Raster& sheet, const Raster& picture, int column, int row, const st
     WriteAntiAlias(sheet, font, column * kTileW + 10, row * kTileH + 6, label);
 }
 
-TEST(FramesContactSheet, Write) {
-    const char* path = std::getenv("INK_CONTACT_SHEET");
-    if (!path) GTEST_SKIP() << "set INK_CONTACT_SHEET to write the contact sheet";
+// Every frame style on a photo, and the text, through the conversion: each frame surrounds the
+// untouched picture and the text lands bottom right. Setting INK_CONTACT_SHEET to a file name also
+// writes the drawings side by side to look at.
+TEST(FramesContactSheet, FramesSurroundThePictureAndTheTextSitsBottomRight) {
     const Raster photo = DecodePng(ReadWholeFile(std::string(INK_TEST_DATA_DIR) + "/coffee.png"));
+    const int W = photo.width(), H = photo.height();
     Raster portrait(300, 400);
     portrait.copyRect({0, 0, 300, 400}, photo, {150, 0, 450, 400});
     Raster sheet(4 * kTileW, 2 * kTileH, {235, 235, 235});
     const char* names[6] = {"0 simple",   "1 lined",       "2 realistic", "3 coloured (red +60)",
                             "4 triptych", "5 brushstrokes"};
-    for (int style = 0; style < 6; ++style)
+    for (int style = 0; style < 6; ++style) {
+        SCOPED_TRACE(names[style]);
+        const Raster framed = Converted(photo, style, false);
+        EXPECT_FALSE(framed == photo);
+        if (style == 2 || style == 3) {  // a frame picture around the margin
+            EXPECT_GT(framed.width(), W + 60);
+            EXPECT_GT(framed.height(), H + 60);
+        } else if (style != 4) {  // the triptych cuts the picture into panels instead
+            EXPECT_EQ(framed.width(), W + 60);
+            EXPECT_EQ(framed.height(), H + 60);
+        }
+        if (style <= 1) {  // inside its outline, the picture is the photo, pixel for pixel
+            Raster inner(W - 6, H - 6), expected(W - 6, H - 6);
+            inner.copyRect({0, 0, W - 6, H - 6}, framed, {33, 33, 27 + W, 27 + H});
+            expected.copyRect({0, 0, W - 6, H - 6}, photo, {3, 3, W - 3, H - 3});
+            EXPECT_TRUE(inner == expected);
+        }
         PutTile(sheet, Converted(photo, style, style == 1), style % 4, style / 4,
                 std::string("frame ") + names[style] + (style == 1 ? ", with text" : ""));
+    }
+    const Raster withText = Converted(photo, -1, true);
+    const Rect text = ChangedBox(photo, withText);
+    EXPECT_LT(text.left, text.right);
+    EXPECT_GE(text.left, W / 2);
+    EXPECT_GE(text.top, H / 2);
     PutTile(sheet, Converted(portrait, 2, false), 2, 1, "frame 2 realistic, portrait");
-    PutTile(sheet, Converted(photo, -1, true), 3, 1, "no frame, text bottom right");
-    WriteFileAtomically(path, EncodePng(sheet, 6));
+    PutTile(sheet, withText, 3, 1, "no frame, text bottom right");
+    if (const char* path = std::getenv("INK_CONTACT_SHEET"))
+        WriteFileAtomically(path, EncodePng(sheet, 6));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "U_text/text_rendering.h"
+#include "changed_box.h"
 
 namespace ink {
 namespace {
@@ -25,20 +26,6 @@ Raster Patterned(int w, int h) {
     return r;
 }
 
-// The bounding box of the pixels that differ.
-Rect Changed(const Raster& a, const Raster& b) {
-    Rect box{a.width(), a.height(), 0, 0};
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!(a.pixel(x, y) == b.pixel(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
-}
-
 TEST(WriteAntiAlias, GlyphEdgesGetIntermediateLevelsAndNothingOutsideTheBoxChanges) {
     TextFont font;
     font.size = 20;
@@ -46,7 +33,7 @@ TEST(WriteAntiAlias, GlyphEdgesGetIntermediateLevelsAndNothingOutsideTheBoxChang
     Raster canvas(300, 80, kPaper);
     WriteAntiAlias(canvas, font, 30, 10, "Hwg");
     const TextExtent e = MeasureText(font, "Hwg");
-    const Rect box = Changed(canvas, Raster(300, 80, kPaper));
+    const Rect box = ChangedBox(canvas, Raster(300, 80, kPaper));
     EXPECT_GE(box.left, 30);
     EXPECT_GE(box.top, 10);
     EXPECT_LE(box.right, 30 + e.width + 10);
@@ -100,7 +87,7 @@ TEST(WriteAntiAlias, AVeryLongTextIsDrawnOrRefusedWithAReason) {
     Raster canvas(300, 40, kWhite);
     // A hundred thousand characters, far wider than any picture: the start shows.
     EXPECT_FALSE(WriteAntiAlias(canvas, font, 0, 0, std::string(100000, 'W')));
-    EXPECT_NE(Changed(canvas, Raster(300, 40, kWhite)).right, 0);
+    EXPECT_NE(ChangedBox(canvas, Raster(300, 40, kWhite)).right, 0);
     // Too wide to measure: a clear refusal, the canvas untouched.
     font.size = 500;
     const Raster before = canvas;
@@ -125,7 +112,7 @@ TEST(TextOverlay, TextLargerThanTheDrawingIsDrawnAndSaidToBeCut) {
     const Raster before = drawing;
     WriteConversionText(overlay, settings, drawing, placement);
     EXPECT_TRUE(overlay.clipped());
-    EXPECT_NE(Changed(before, drawing).right, 0);
+    EXPECT_NE(ChangedBox(before, drawing).right, 0);
     settings.text = "Fits";
     settings.position = kBottomRight;
     settings.font.size = 12;
@@ -189,7 +176,7 @@ TEST(TextOverlay, ConversionStepDrawsBottomRightFromTheBackupOrigin) {
     EXPECT_EQ(f.overlay.y.position, 603 - e.height);
     EXPECT_FALSE(f.overlay.shown());
     // Drawn from (796 - tw, 598 - th); the shadow one pixel lower and to the right.
-    const Rect box = Changed(before, f.drawing);
+    const Rect box = ChangedBox(before, f.drawing);
     EXPECT_GE(box.left, 796 - e.width);
     EXPECT_GE(box.top, 598 - e.height);
     EXPECT_LE(box.right, 800);
@@ -206,7 +193,7 @@ TEST(TextOverlay, TopLeftInsideAFrameOfMargin150) {
     WriteConversionText(f.overlay, f.settings, f.drawing, f.placement);
     EXPECT_EQ(f.overlay.x.position, 78);
     EXPECT_EQ(f.overlay.y.position, 78);
-    const Rect box = Changed(before, f.drawing);
+    const Rect box = ChangedBox(before, f.drawing);
     EXPECT_GE(box.left, 77);
     EXPECT_GE(box.top, 73);
     EXPECT_LT(box.left, 84);
@@ -241,6 +228,27 @@ TEST(TextOverlay, UserDefinedPositionComesFromTheSettingsAndIsClampedToTheBars) 
     const TextExtent e = MeasureText(f.settings.font, f.settings.text);
     EXPECT_EQ(f.overlay.x.min, -(e.width * 150 / 100));
     EXPECT_EQ(f.overlay.y.min, -(e.height * 150 / 100));
+}
+
+// A text placed by hand on the unframed drawing keeps its place on the picture when a frame is
+// added: it moves by the frame's margin instead of landing on the moulding.
+TEST(TextOverlay, UserPlacedTextMovesWithThePictureIntoAFrame) {
+    OverlayFixture f;
+    f.placement = {400, 300, 400, 300, false};
+    f.drawing = Patterned(400, 300);
+    f.settings.position = kUserDefinedPosition;
+    f.overlay.FormActivate(f.settings, f.drawing, f.placement);
+    f.overlay.x.setPosition(40);  // the user's drag
+    f.overlay.y.setPosition(30);
+    f.overlay.RememberUserPosition(f.settings, f.placement);
+    f.overlay.FormClose(f.drawing);
+
+    const TextPlacement framed{520, 420, 400, 300, true};  // a margin of 120
+    Raster drawing = Patterned(520, 420);
+    TextOverlay conversion;
+    WriteConversionText(conversion, f.settings, drawing, framed);
+    EXPECT_EQ(conversion.x.position, 100);
+    EXPECT_EQ(conversion.y.position, 90);
 }
 
 TEST(TextOverlay, TinyDrawingsKeepTheirSize) {

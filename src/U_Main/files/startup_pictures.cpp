@@ -2,6 +2,7 @@
 
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/main_state.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "U_Repository/artwork_loader.h"
 #include "U_graphics/texture_tables.h"
 
@@ -16,9 +17,9 @@ void LoadEngineResources(EngineState& engine) {
     engine.selectTexture(engine.params.finishing.textureIndexOrZero());
 }
 
-void LoadStartupResources(EngineState& engine, MainState& state) {
+void LoadStartupResources(EngineState& engine, MainState& state, History& history) {
     LoadEngineResources(engine);
-    state.setSourcePicture(LoadInterfaceArt().startupPicture);
+    LoadSourcePicture(state, history, LoadInterfaceArt().startupPicture);
 }
 
 }  // namespace ink

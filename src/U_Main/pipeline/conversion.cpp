@@ -13,14 +13,23 @@ bool Conversion::Timer1Timer() {
     if (host_.cancelRequested() || host_.runningEffect() != 0) return false;
     state_.SavedZoom = host_.zoom();
     host_.setPopupMenusEnabled(false);
+    const Raster before = state_.drawing;
     Dispatch(engine_.params.CurrentStyle);
     host_.setZoom(state_.SavedZoom);
     host_.repaintPanels();
     host_.setBusy(false);
+    host_.setPopupMenusEnabled(true);
+    if (host_.cancelRequested() && state_.drawing == before) {
+        // Stopped before it changed anything: the drawing keeps its size, its note and its place
+        // in the history; the style label must not claim a drawing that was not made.
+        state_.DrawingWidth = state_.drawing.width();
+        state_.DrawingHeight = state_.drawing.height();
+        host_.setStyleLabel(state_.StyleNote + "   ");
+        return true;
+    }
     state_.SourceJustLoaded = false;
     const std::string name = styleNameText ? styleNameText() : std::string();
     if (onDrawingRecorded) onDrawingRecorded(name);
-    host_.setPopupMenusEnabled(true);
     host_.setStyleLabel(name + "   ");
     return true;
 }

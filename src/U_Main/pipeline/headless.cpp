@@ -8,6 +8,7 @@
 #include "U_Main/files/picture_files.h"
 #include "U_Main/files/picture_limits.h"
 #include "U_Main/pipeline/conversion.h"
+#include "U_Main/pipeline/picture_commands.h"
 
 namespace ink {
 
@@ -51,8 +52,8 @@ std::string SilentOutputName(const std::string& output) {
     return hasJpg ? output : output + ".jpg";
 }
 
-int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, ConversionHost& host,
-              std::ostream& err, const std::function<void()>& loadResources) {
+int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, History& history,
+              ConversionHost& host, std::ostream& err, const std::function<void()>& loadResources) {
     const char* step = "load the picture";
     try {
         // Every number is checked before anything is loaded or converted.
@@ -81,7 +82,7 @@ int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, C
                                    ".png, .bmp)");
         }
         if (loadResources) loadResources();
-        if (picture) state.setSourcePicture(std::move(*picture));
+        if (picture) LoadSourcePicture(state, history, std::move(*picture));
         step = "make the drawing";
 
         ParameterStore& p = engine.params;

@@ -11,6 +11,7 @@
 namespace ink {
 
 class ConversionHost;
+class History;
 struct EngineState;
 struct MainState;
 
@@ -28,11 +29,13 @@ SilentArguments ParseSilentArguments(const std::vector<std::string>& args);
 // A decimal integer, or an error naming what was malformed.
 int ParseSilentNumber(const std::string& text, const char* what);
 
-// Runs the conversion; returns the process exit status. Errors go to `err` as one clear line and
-// leave no output file behind. `loadResources`, when given, runs once the input picture has been
-// read: a file that is no picture costs no artwork loading.
-int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, ConversionHost& host,
-              std::ostream& err, const std::function<void()>& loadResources = {});
+// Runs the conversion; returns the process exit status. The input is loaded as the window opens a
+// picture (into the history, which computes its mean colour). Errors go to `err` as one clear line
+// and leave no output file behind. `loadResources`, when given, runs once the input picture has
+// been read: a file that is no picture costs no artwork loading.
+int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, History& history,
+              ConversionHost& host, std::ostream& err,
+              const std::function<void()>& loadResources = {});
 
 // The output name rule: ".jpg" is appended unless the name ends in exactly ".jpg".
 std::string SilentOutputName(const std::string& output);

@@ -23,6 +23,11 @@ void History::SaveToHistory(HistoryKind kind, const Raster& picture,
     if (kind == HistoryKind::Source) mean_ = ComputeMeanColour(picture);
     if (position_ > 2) undoEnabled_ = true;
     redoEnabled_ = false;
+    changed();
+}
+
+void History::changed() {
+    if (onChange) onChange();
 }
 
 void History::dropRedoSteps() {
@@ -55,6 +60,7 @@ std::optional<HistoryRestore> History::undo() {
     }
     if (position_ <= 2) undoEnabled_ = false;
     redoEnabled_ = kinds_[position_ + 1] != HistoryKind::None;
+    changed();
     return result;
 }
 
@@ -68,6 +74,7 @@ std::optional<HistoryRestore> History::redo() {
     ++list.index;
     if (position_ > 1) undoEnabled_ = true;
     if (kinds_[position_ + 1] == HistoryKind::None) redoEnabled_ = false;
+    changed();
     return result;
 }
 

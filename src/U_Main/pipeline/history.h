@@ -3,13 +3,14 @@
 // of the source image or of the drawing, kept as JPEG (quality 92) in memory.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "U_Main/files/picture_files.h"
 #include "U_graphics/mean_colour.h"
 #include "U_graphics/raster.h"
-#include "U_Main/files/picture_files.h"
 
 namespace ink {
 
@@ -49,6 +50,9 @@ class History {
 
     bool canUndo() const { return undoEnabled_; }
     bool canRedo() const { return redoEnabled_; }
+    // Called after every record, undo and redo: whoever shows the Undo and Redo commands follows
+    // canUndo and canRedo from here, whichever command recorded the step.
+    std::function<void()> onChange;
 
     int position() const { return position_; }
     HistoryKind kindAt(int step) const { return kinds_.at(step); }
@@ -66,6 +70,7 @@ class History {
 
     StateList& listOf(HistoryKind kind) { return kind == HistoryKind::Source ? source_ : drawing_; }
     void dropRedoSteps();
+    void changed();
     HistoryRestore restore(HistoryKind kind, int index);
 
     MeanColour& mean_;

@@ -37,6 +37,11 @@ bool Put(MainState& state, std::optional<HistoryRestore> restored) {
 
 }  // namespace
 
+void LoadSourcePicture(MainState& state, History& history, Raster picture) {
+    state.setSourcePicture(std::move(picture));
+    RecordLoad(state, history);
+}
+
 Raster DecodeOpenedFile(const QString& path, int& dpi) {
     const std::string file = path.toStdString();
     const QString extension = QFileInfo(path).suffix().toLower();
@@ -61,25 +66,32 @@ Raster DecodeOpenedFile(const QString& path, int& dpi) {
 
 bool OpenPicture(MainState& state, History& history, const QString& chosen,
                  const QString& dialogFile, std::string* openDirectory) {
-    state.Dpi = 72;
-    if (!chosen.isEmpty()) {
-        int dpi = 72;
-        Raster picture = DecodeOpenedFile(chosen, dpi);
-        state.Dpi = dpi;
-        state.setSourcePicture(std::move(picture));
-        if (openDirectory) *openDirectory = QFileInfo(chosen).absolutePath().toStdString();
-    }
+    std::optional<Raster> picture;
+    int dpi = 72;
+    if (!chosen.isEmpty()) picture = DecodeOpenedFile(chosen, dpi);
+    state.Dpi = dpi;
     const bool named = !dialogFile.isEmpty();
     if (named) state.ImageName = QFileInfo(dialogFile).fileName().toStdString();
-    RecordLoad(state, history);
+    if (picture) {
+        LoadSourcePicture(state, history, std::move(*picture));
+        if (openDirectory) *openDirectory = QFileInfo(chosen).absolutePath().toStdString();
+    } else {
+        RecordLoad(state, history);  // a cancelled dialog records the pictures as they are
+    }
     return named;
 }
 
 bool LoadImageFile(MainState& state, History& history, const QString& path) {
     std::optional<Raster> picture = LoadPictureByExtension(path.toStdString());
     if (!picture) return false;
-    state.setSourcePicture(std::move(*picture));
-    RecordLoad(state, history);
+    const QString extension = QFileInfo(path).suffix().toLower();
+    state.Dpi = 72;
+    if (extension == "jpg" || extension == "jpeg") {
+        const Bytes data = ReadWholeFile(path.toStdString());
+        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
+    }
+    state.ImageName = QFileInfo(path).fileName().toStdString();
+    LoadSourcePicture(state, history, std::move(*picture));
     return true;
 }
 

@@ -11,6 +11,13 @@
 
 namespace ink {
 
+// Every road a picture takes into the program ends here (open, the command line, a dropped file,
+// a web address, -silent, inkmorphosis-cli, the batch and scripts): the source becomes the
+// picture, the drawing its copy, the style note clears, and both are recorded in the history.
+// Recording the source computes the mean colour that several styles read, so the same photo,
+// seed and settings give the same drawing whichever road it came by.
+void LoadSourcePicture(MainState& state, History& history, Raster picture);
+
 // Decodes a file the open dialog returned: JPEG by ".jpg"/".jpeg" (with its JFIF density), PNG by
 // ".png", anything else through the platform's loader. dpi receives the density (72 unless a JPEG
 // says otherwise).
@@ -23,8 +30,9 @@ Raster DecodeOpenedFile(const QString& path, int& dpi);
 bool OpenPicture(MainState& state, History& history, const QString& chosen,
                  const QString& dialogFile, std::string* openDirectory = nullptr);
 
-// LoadImageFile: the file as the new source, its copy as the drawing. False (nothing changed)
-// for an extension other than .jpg, .jpeg, .png, .bmp. Dpi and ImageName are kept.
+// LoadImageFile (the command line, a dropped file, batch and scripts): the file as the new source,
+// its copy as the drawing, named and with its resolution as the open dialog's picture is. False
+// (nothing changed) for an extension other than .jpg, .jpeg, .png, .bmp.
 bool LoadImageFile(MainState& state, History& history, const QString& path);
 
 // Paste: a clipboard bitmap, if any, becomes the source; the drawing follows only when the sizes

@@ -36,6 +36,9 @@ class LineReader {
     }
     int nextNumber() { return ToInt(next()); }
     bool atEnd() const { return next_ >= lines_.size(); }
+    bool nextIs(std::string_view line) const {
+        return next_ < lines_.size() && lines_[next_] == line;
+    }
 
     static int ToInt(const std::string& line) {
         std::string_view s = line;
@@ -151,6 +154,13 @@ void ReadText(LineReader& in, TextWindowMemory& t) {
     t.colour = UnsetOrInRange(in.nextNumber(), 0, kLastColour);
 }
 
+// Optional, as the web section after it: a file written before the section existed ends here.
+void ReadQuestionsSection(LineReader& in, ProgramSettings& s) {
+    if (!in.nextIs(kQuestionsHeader)) return;
+    in.next();
+    s.askBeforeQuitting = in.nextNumber() != 0;
+}
+
 // Optional: a file written before the section existed ends here.
 void ReadWebSection(LineReader& in, WebAddresses& web) {
     if (in.atEnd() || in.next() != kWebAddressesHeader) return;
@@ -189,6 +199,7 @@ SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& s, Desk
         ExpectHeader(in, "[Texture]");
         s.TextureIndex = UnsetOrInRange(in.nextNumber(), 0, kLastTexture);
         s.TextureStrength = UnsetOrInRange(in.nextNumber(), 0, kLastTextureStrength);
+        ReadQuestionsSection(in, s);
         ReadWebSection(in, s.web);
     } catch (const HeaderMismatch&) {
         return SettingsReadEnd::HeaderMismatch;
@@ -283,18 +294,23 @@ std::string WriteSettings(const ProgramSettings& s) {
     };
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
-    return out + WriteWebAddresses(s.web);
+    out += std::string(kQuestionsHeader) + "\n" + number(s.askBeforeQuitting ? 1 : 0) + "\n";
+    return out + WriteWebAddresses(s.web);  // last: its named lines run to the end of the file
 }
 
-QString SettingsFolder(const QString& executableFolder) {
-    const QFileInfo folder(executableFolder);
-    if (!executableFolder.isEmpty() && folder.isDir() && folder.isWritable())
-        return folder.absoluteFilePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+QString SettingsFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(kSettingsFileName);
 }
 
-QString SettingsFilePath(const QString& executableFolder) {
-    return QDir(SettingsFolder(executableFolder)).filePath(kSettingsFileName);
+QString LegacySettingsFilePath(const QString& executableFolder) {
+    return QDir(executableFolder).filePath(kSettingsFileName);
+}
+
+QString SettingsFileToRead(const QString& settingsPath, const QString& legacyPath) {
+    if (QFileInfo::exists(settingsPath) || legacyPath.isEmpty() || !QFileInfo(legacyPath).isFile())
+        return settingsPath;
+    return legacyPath;
 }
 
 SettingsReadEnd LoadSettingsFile(const QString& path, ProgramSettings& settings,

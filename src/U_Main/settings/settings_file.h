@@ -1,7 +1,9 @@
 #pragma once
 // Inkmorphosis.ini: the user's choices from one run to the next, 37 lines in a fixed order under
-// bracketed headers, no keys. Reading applies line by line and stops at the first header that does
-// not match or the first value that does not convert; what was applied before stays applied.
+// bracketed headers, no keys, then the program's own further sections. Reading applies line by line
+// and stops at the first header that does not match or the first value that does not convert; what
+// was applied before stays applied. A file that ends after the 37 lines (an older build's) is
+// whole.
 
 #include <QString>
 #include <string>
@@ -15,6 +17,9 @@ namespace ink {
 
 inline constexpr const char* kSettingsFileName = "Inkmorphosis.ini";
 inline constexpr int kSettingsLineCount = 37;
+// The first further section, after line 37: "[Questions]" and whether to ask before quitting with
+// a drawing that was never saved (1) or not (0). The web addresses' section comes last.
+inline constexpr const char* kQuestionsHeader = "[Questions]";
 
 struct WindowPlacement {
     int left = 0, top = 0, width = 1024, height = 700;
@@ -44,6 +49,7 @@ struct ProgramSettings {
     TextWindowMemory text;
     int TextureIndex = -1;
     int TextureStrength = -1;
+    bool askBeforeQuitting = true;
     // After the 37 lines, a section of named lines: a file without it reads as before.
     WebAddresses web;
 };
@@ -65,7 +71,7 @@ enum class SettingsReadEnd {
 SettingsReadEnd ReadSettings(std::string_view fileText, ProgramSettings& settings,
                              DesktopSize desktop);
 
-// The 37 lines and the web addresses' section, each line ended by a line feed.
+// The 37 lines, the questions' and the web addresses' sections, each line ended by a line feed.
 std::string WriteSettings(const ProgramSettings& settings);
 
 // Moves a window that does not fit the desktop to its edge and shrinks it to the desktop.
@@ -79,10 +85,14 @@ std::string FontStyleWords(const TextWindowMemory& text);
 TextWindowMemory RememberText(const TextSettings& text);
 void ApplyRememberedText(const TextWindowMemory& memory, TextSettings& text);
 
-// The folder the file lives in: the executable's folder when it is writable, else the user's
-// configuration folder.
-QString SettingsFolder(const QString& executableFolder);
-QString SettingsFilePath(const QString& executableFolder);
+// The file in the user's configuration folder, where the program reads and writes it. (Beside the
+// executable, where older builds kept it, an installed program cannot write.)
+QString SettingsFilePath();
+// The file an older build left beside the executable.
+QString LegacySettingsFilePath(const QString& executableFolder);
+// The file to read: `settingsPath`, or while that does not exist yet, `legacyPath` when there is
+// one. Once the program has closed, its own file exists and the old one is no longer read.
+QString SettingsFileToRead(const QString& settingsPath, const QString& legacyPath);
 
 // File forms of the above. Loading never throws; saving swallows every failure (a read-only
 // folder leaves the old file, or none) and reports whether the file was written.

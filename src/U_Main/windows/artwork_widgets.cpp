@@ -7,19 +7,19 @@ QIcon IconPicture(const QString& name) {
 }
 
 QImage IconBarPicture(const QString& name, bool enabled, bool lightBar) {
-    QImage image = IconPicture(name)
-                       .pixmap(32, 32, enabled ? QIcon::Normal : QIcon::Disabled)
-                       .toImage()
-                       .convertToFormat(QImage::Format_ARGB32);
-    if (lightBar) {
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = QColor::fromRgba(row[x]);
-                if (c.alpha() == 0 || c.hsvSaturation() > 60) continue;
-                const int grey = 255 - c.value();
-                row[x] = qRgba(grey, grey, grey, c.alpha());
-            }
+    QImage image =
+        IconPicture(name).pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QColor c = QColor::fromRgba(row[x]);
+            if (c.alpha() == 0) continue;
+            // Light strokes on the dark bars, dark ones on the light bar.
+            if (lightBar && c.hsvSaturation() <= 60) c.setHsv(0, 0, 255 - c.value(), c.alpha());
+            // An unavailable command shows faded and colourless on either bar, as a greyed
+            // menu item does.
+            if (!enabled) c.setHsv(0, 0, c.value(), c.alpha() * 3 / 10);
+            row[x] = c.rgba();
         }
     }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -54,15 +54,22 @@ TForm1::TForm1(QWidget* parent)
     showMessage = [messageBox](const QString& text) { messageBox(QMessageBox::Information, text); };
     showError = [messageBox](const QString& text) { messageBox(QMessageBox::Critical, text); };
     InstallFileDialogs();
-    SettingsPath = ink::SettingsFilePath(QCoreApplication::applicationDirPath());
+    CommandLine = QCoreApplication::arguments().mid(1);
+    SettingsPath = ink::SettingsFilePath();
+    LegacySettingsPath = ink::LegacySettingsFilePath(QCoreApplication::applicationDirPath());
     defaultGetter_ = std::make_unique<ink::QtHttpGetter>();
     httpGetter = defaultGetter_.get();
 
-    LoadStartupResources(engine_, state_);
+    LoadStartupResources(engine_, state_, history_);
 
     CreateControls();
     CreateMenus();
     CaptionMainWindow();
+    history_.onChange = [this] { UpdateUndoCommands(); };
+    // An icon follows its command's state whoever changes it.
+    for (int n = 1; n <= 17; ++n)
+        if (QAction* command = IconCommand(n))
+            QObject::connect(command, &QAction::enabledChanged, this, [this] { PaintIcons(); });
 
     conversion_.styleNameText = [this] {
         return ink::StyleName(engine_.params.CurrentStyle, [](int n) { return ink::text(n); });
@@ -70,12 +77,12 @@ TForm1::TForm1(QWidget* parent)
     conversion_.onDrawingRecorded = [this](const std::string& name) {
         state_.StyleNote = name;
         history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, name);
+        DrawingUnsaved = true;
     };
 
     setMinimumSize(770, 110);
     resize(1180, 760);
     RefreshPictures();
-    RecordPictures();
     SetStatusLine(QString::fromStdString(state_.ImageName));
     EnableWindowCommands();
 }
@@ -175,7 +182,7 @@ void TForm1::CreateControls() {
     Timer1 = new QTimer(this);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     ZoomTimer = new QTimer(this);
-    QObject::connect(ZoomTimer, &QTimer::timeout, this, [this] { ContinuousZoomTick(); });
+    QObject::connect(ZoomTimer, &QTimer::timeout, this, [this] { ZoomRepeatTick(); });
     InertiaTimer = new QTimer(this);
     InertiaTimer->setInterval(100);
     QObject::connect(InertiaTimer, &QTimer::timeout, this, [this] { InertiaTick(); });
@@ -239,6 +246,19 @@ void TForm1::CreateMenus() {
     Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"),
                             [this] { Batchprocessing1Click(); });
     Script1 = item(Edit1, "Script1", QKeySequence("F5"), [this] { Script1Click(); });
+
+    View1 = MainMenu1->addMenu(QString());
+    ZoomIn1 =
+        item(View1, "ZoomIn1", QKeySequence::ZoomIn, [this] { StepZoom(ink::ZoomDirection::In); });
+    ZoomIn1->setShortcuts({QKeySequence::ZoomIn, QKeySequence("Ctrl+=")});
+    ZoomOut1 = item(View1, "ZoomOut1", QKeySequence::ZoomOut,
+                    [this] { StepZoom(ink::ZoomDirection::Out); });
+    ActualSize1 = item(View1, "ActualSize1", QKeySequence("Ctrl+1"), [this] {
+        if (!Busy) ActualSize();
+    });
+    FitToWindow1 = item(View1, "FitToWindow1", QKeySequence("Ctrl+0"), [this] {
+        if (!Busy) FitZoom();
+    });
 
     Help1 = MainMenu1->addMenu(QString());
     Aideenligne1 = item(Help1, "Aideenligne1", QKeySequence("F1"), [this] { Aideenligne1Click(); });
@@ -316,6 +336,14 @@ void TForm1::PaintIcons() {
         icon[n]->setImage(IconBarPicture(name, on, lightBar));
         icon[n]->setEnabled(on);
     }
+}
+
+QList<QAction*> TForm1::Commands() const {
+    QList<QAction*> commands;
+    for (const QMenu* menu : {File1, Edit1, View1, Help1})
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && !a->menu()) commands << a;
+    return commands;
 }
 
 QSize TForm1::clientSize() const {

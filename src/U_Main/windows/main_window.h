@@ -76,6 +76,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     TRepository* Repository = nullptr;
     // Enables each command whose window exists and is built.
     void EnableWindowCommands();
+    // The menu commands with their keys; the tool windows take them so the keys work there.
+    QList<QAction*> Commands() const;
     // The icon bar's pictures for the commands' states and the window style's bar.
     void PaintIcons();
 
@@ -98,7 +100,6 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool DoubleClickGuard = false, ShowDrawingHint = true;
     int SelStartX = 0, SelStartY = 0;
     ink::ZoomDirection ZoomDirection = ink::ZoomDirection::None;
-    int ZoomStep = 1;
     int PanVelocityX = 0, PanVelocityY = 0;
 
     // Arms the render timer: "Draw!" uses 400 ms, the batch 100 ms, the command line 50 ms.
@@ -109,6 +110,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void ApplicationIdle();
     void FormActivate();
     void EvaluateCommandLine(const QStringList& arguments);
+    // The arguments after the program's name, evaluated when the window first shows.
+    QStringList CommandLine;
     void LoadImageFile(const QString& fileName);
     // The batch window's OpenImage: the file as the source, its copy as the drawing, the current
     // picture. Throws for a file that cannot be read, changing nothing.
@@ -123,6 +126,15 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void ShowWaitingPicture(bool on);
     void ScrollBox1FilesDropped(const QStringList& files);
     void DownloadPicture(const QString& url);
+    // The window's part of a load: status line, the picture fitted, a fresh preview.
+    void ShowLoadedPicture();
+    // An opened picture is fitted to its panel, never enlarged.
+    void FitOpenedPicture();
+    // The folder of the picture last loaded from a file. The open and save dialogs start there
+    // until the user has opened or saved somewhere; without one, in the documents folder.
+    QString PictureFolder;
+    QString OpenDialogFolder() const;
+    QString SaveDialogFolder() const;
     // The fade-in of the first idle moment.
     void FadeIn();
 
@@ -151,8 +163,15 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     // The menu command behind icon n (1..17), or nullptr for the icons with their own action.
     QAction* IconCommand(int n) const;
     void IconReleased(int n, Qt::MouseButton button);
-    void ContinuousZoomTick();
+    // Zoom + and zoom - (icons, keypad, View menu): one step now; held, a step per interval
+    // after the repeat delay, until released.
+    void StartZoomRepeat(ink::ZoomDirection direction);
+    void StopZoomRepeat();
+    void ZoomRepeatTick();
+    void StepZoom(ink::ZoomDirection direction);
     void FitZoom();
+    // The View menu's "Actual size": 100 %, centred.
+    void ActualSize();
     void CropStart();
     void CropPress(TPictureImage* image, QPoint at);
     void CropMove(TPictureImage* image, QPoint at);
@@ -193,7 +212,15 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     bool ReadSettingsFile();
     void WriteSettingsFile();
     ink::ProgramSettings CurrentSettings() const;
-    QString SettingsPath;
+    // The settings file this run reads and writes, and the one an older build left beside the
+    // executable, read while the first does not exist yet.
+    QString SettingsPath, LegacySettingsPath;
+    // Closing with a drawing made since the last save asks first, unless turned off.
+    bool AskBeforeQuitting = true;
+    bool DrawingUnsaved = false;
+    bool ConfirmQuit();
+    // Reads and writes exactly `path` (tests, a second window).
+    void UseSettingsFile(const QString& path);
     int SkinNumber = 0;
     std::string OpenDirectory, SaveDirectory, BrushDirectory;
     // Window styles: the menu items, the style shown, the Insert key's cycle.
@@ -251,6 +278,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     // a question with the warning icon, as the overwrite question is.
     std::function<bool(const QString& text, const QString& title)> askQuestion;
     std::function<bool(const QString& text, const QString& title)> askWarning;
+    // A question with a check box for "do not ask again"; `option` receives its state.
+    std::function<bool(const QString& text, const QString& optionText, bool& option)> askWithOption;
     std::function<void(const QString& text)> showMessage;
     // The error a command ended with.
     std::function<void(const QString& text)> showError;
@@ -297,6 +326,9 @@ class TForm1 : public QWidget, public ink::ConversionHost {
             *Remerciements1 = nullptr, *About2 = nullptr, *Unpetitcaf1 = nullptr;
     QMenu *File1 = nullptr, *Edit1 = nullptr, *Help1 = nullptr, *Changelangage1 = nullptr,
           *Changewindowstyle1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ActualSize1 = nullptr,
+            *FitToWindow1 = nullptr;
     QAction *Canceloperation1 = nullptr, *Saveinprogress1 = nullptr;
     QAction *PopupOpen = nullptr, *PopupPaste = nullptr, *PopupSave = nullptr, *PopupCopy = nullptr,
             *PopupSwap = nullptr;
@@ -368,7 +400,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void ShowHoverCursor(QPoint at);
     void MoveHighlight(int x);
     void HideZoomBox();
-    void StopContinuousZoom(bool resetStep);
+
     void PopupMenu(TPictureImage* image, QPoint globalPos);
     bool ImageEvent(TPictureImage* image, QEvent* event);
     bool SplitterEvent(QEvent* event);

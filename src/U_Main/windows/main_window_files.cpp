@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
@@ -54,10 +55,31 @@ void Wait(int ms) {
     }
 }
 
-const char* kOpenFilter = "Image files (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG)";
+// The program's own dialog, whose patterns match whatever the case of the names.
+const char* kOpenFilter = "Image files (*.bmp *.jpg *.jpeg *.png)";
 const char* kSaveFilters[] = {"JPG Image files (*.jpg *.jpeg)", "PNG Image files (*.png)",
                               "BMP Image files (*.bmp)"};
 const char* kSaveExtensions[] = {".jpg", ".png", ".bmp"};
+
+// Both file dialogs: the detailed list, wide enough that its columns show whole.
+void SetUpFileDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(860, 520);
+    // The places wide enough for their names; in the list the name takes the room left, size,
+    // type and date each as wide as their contents.
+    const auto arrange = [&dialog] {
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        if (!list) return false;
+        if (auto* split = dialog.findChild<QSplitter*>("splitter")) split->setSizes({190, 670});
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        return true;
+    };
+    if (!arrange()) QTimer::singleShot(0, &dialog, [arrange] { arrange(); });
+}
 
 ink::Raster FromClipboardImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_BGR888);
@@ -73,14 +95,6 @@ QImage ToImage(const ink::Raster& raster) {
         .copy();
 }
 
-// The dialog's size, type and date columns as wide as what they show, in every language.
-void SizeColumnsToContents(QFileDialog& dialog) {
-    dialog.resize(780, 480);
-    if (auto* details = dialog.findChild<QTreeView*>())
-        for (int column = 1; column < details->header()->count(); ++column)
-            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-}
-
 }  // namespace
 
 // ---- dialogs (tests replace them) ----
@@ -90,7 +104,7 @@ void TForm1::InstallFileDialogs() {
         QFileDialog dialog(this, QString(), folder, kOpenFilter);
         dialog.setLayoutDirection(layoutDirection());
         dialog.setFileMode(QFileDialog::ExistingFile);
-        SizeColumnsToContents(dialog);
+        SetUpFileDialog(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().first();
@@ -100,7 +114,7 @@ void TForm1::InstallFileDialogs() {
         QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed));
         dialog.setLayoutDirection(layoutDirection());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        SizeColumnsToContents(dialog);
+        SetUpFileDialog(dialog);
         dialog.setNameFilters({kSaveFilters[0], kSaveFilters[1], kSaveFilters[2]});
         dialog.selectNameFilter(kSaveFilters[0]);
         // The program asks its own overwrite question after adding the extension.
@@ -152,12 +166,16 @@ void TForm1::Openpicture1Click() {
     if (Form9 && Form9->isVisible()) Form9->close();
     setZoom(100);
     setWaitCursor(false);
-    const QString chosen = chooseOpenFile(Q(OpenDirectory));
+    const QString chosen = chooseOpenFile(OpenDialogFolder());
     setWaitCursor(true);
     if (!chosen.isEmpty()) openDialogFile_ = chosen;
     std::string folder = OpenDirectory;
     try {
         const bool named = ink::OpenPicture(state_, history_, chosen, openDialogFile_, &folder);
+        if (!chosen.isEmpty()) {
+            DrawingUnsaved = false;
+            PictureFolder = Q(folder);
+        }
         OpenDirectory = folder;
         Label4->clear();
         if (named) SetStatusLine(Q(state_.ImageName));
@@ -166,13 +184,8 @@ void TForm1::Openpicture1Click() {
         throw;
     }
     RefreshPictures();
-    UpdateUndoCommands();
     if (Form4) Form4->recentrePreview();
-    FitZoom();
-    if (zoom() > 100) {  // an opened picture is fitted, never enlarged
-        TrackBar3->setValue(100);
-        CenterImages();
-    }
+    FitOpenedPicture();
     setWaitCursor(false);
     if (!batchWindowVisible() && Form4 && TForm4::kBuilt) {
         Form4->show();
@@ -180,7 +193,34 @@ void TForm1::Openpicture1Click() {
     }
 }
 
+void TForm1::FitOpenedPicture() {
+    FitZoom();
+    if (zoom() > 100) {
+        TrackBar3->setValue(100);
+        CenterImages();
+    }
+}
+
 // ---- save ----
+
+namespace {
+
+QString FirstFolder(const std::string& remembered, const QString& pictureFolder,
+                    const ink::Platform& platform) {
+    if (!remembered.empty()) return QString::fromStdString(remembered);
+    if (!pictureFolder.isEmpty()) return pictureFolder;
+    return platform.documentsFolder();
+}
+
+}  // namespace
+
+QString TForm1::OpenDialogFolder() const {
+    return FirstFolder(OpenDirectory, PictureFolder, *platform);
+}
+
+QString TForm1::SaveDialogFolder() const {
+    return FirstFolder(SaveDirectory, PictureFolder, *platform);
+}
 
 bool TForm1::AskOverwrite(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
@@ -194,6 +234,7 @@ void TForm1::SaveTo(const QString& chosen, ink::SaveFormat format, bool closePar
         Form4->close();
     if (!AskOverwrite(path)) return;
     ink::SaveDrawing(state_.drawing, path, format, state_.Dpi);
+    DrawingUnsaved = false;
 }
 
 void TForm1::Savepicture1Click() {
@@ -203,7 +244,7 @@ void TForm1::Savepicture1Click() {
         setZoom(100);
         ink::SaveFormat format = ink::SaveFormat::Jpeg;
         chosen =
-            chooseSaveFile(Q(SaveDirectory), ink::ProposedSaveName(Q(state_.ImageName)), format);
+            chooseSaveFile(SaveDialogFolder(), ink::ProposedSaveName(Q(state_.ImageName)), format);
         if (!chosen.isEmpty()) SaveTo(chosen, format, true);
     }
     if (!chosen.isEmpty()) SaveDirectory = QFileInfo(chosen).absolutePath().toStdString();
@@ -213,7 +254,7 @@ void TForm1::Saveinprogress1Click() {
     const TopMostWindowsSteppedBack stepBack;
     ink::SaveFormat format = ink::SaveFormat::Jpeg;
     const QString chosen =
-        chooseSaveFile(Q(SaveDirectory),
+        chooseSaveFile(SaveDialogFolder(),
                        ink::InProgressSaveName(Q(state_.ImageName), ProgressBar1->value()), format);
     if (chosen.isEmpty()) return;
     SaveDirectory = QFileInfo(chosen).absolutePath().toStdString();
@@ -237,9 +278,11 @@ void TForm1::Colleruneimagedepuislepressepapier1Click() {
     processMessages();
     const std::string styleName = Label4->text().trimmed().toStdString();
     ink::PastePicture(state_, history_, std::move(pasted), styleName);
-    if (state_.SourceJustLoaded) Label4->clear();
+    if (state_.SourceJustLoaded) {
+        Label4->clear();
+        DrawingUnsaved = false;
+    }
     ShowPictures();
-    UpdateUndoCommands();
     if (!batchWindowVisible() && Form4 && TForm4::kBuilt) Form4->show();
     ResetPreview();
 }
@@ -269,7 +312,6 @@ void TForm1::AfterHistoryStep() {
     Label4->setText(Q(ink::StyleLabelText(state_)));
     RefreshPictures();
     SetStatusLine(Q(state_.ImageName));
-    UpdateUndoCommands();
     CenterImages();
     ResetPreview();
 }
@@ -307,6 +349,7 @@ ink::ProgramSettings TForm1::CurrentSettings() const {
     s.text = ink::RememberText(engine_.text);
     s.TextureIndex = engine_.params.finishing.TextureIndex;
     s.TextureStrength = engine_.params.finishing.TextureStrength;
+    s.askBeforeQuitting = AskBeforeQuitting;
     s.web = WebAddresses;
     return s;
 }
@@ -316,7 +359,8 @@ bool TForm1::ReadSettingsFile() {
     s.window.maximised = false;
     const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     const ink::SettingsReadEnd end =
-        ink::LoadSettingsFile(SettingsPath, s, {desktop.width(), desktop.height()});
+        ink::LoadSettingsFile(ink::SettingsFileToRead(SettingsPath, LegacySettingsPath), s,
+                              {desktop.width(), desktop.height()});
     if (end == ink::SettingsReadEnd::NoFile) return true;
     SkinNumber = s.SkinNumber;
     if (s.window.maximised) {
@@ -332,9 +376,15 @@ bool TForm1::ReadSettingsFile() {
     ink::ApplyRememberedText(s.text, engine_.text);
     engine_.params.finishing.TextureIndex = s.TextureIndex;
     engine_.params.finishing.TextureStrength = s.TextureStrength;
+    AskBeforeQuitting = s.askBeforeQuitting;
     WebAddresses = s.web;
     ink::SetWebSiteHost(ink::HostOf(WebAddresses.site()).toStdString());
     return end != ink::SettingsReadEnd::HeaderMismatch;
+}
+
+void TForm1::UseSettingsFile(const QString& path) {
+    SettingsPath = path;
+    LegacySettingsPath.clear();
 }
 
 void TForm1::WriteSettingsFile() {
@@ -342,7 +392,20 @@ void TForm1::WriteSettingsFile() {
     ink::SaveSettingsFile(SettingsPath, CurrentSettings());
 }
 
+bool TForm1::ConfirmQuit() {
+    if (!DrawingUnsaved || !AskBeforeQuitting) return true;
+    bool doNotAskAgain = false;
+    const bool quit =
+        askWithOption(Text(ink::kTextQuitUnsaved), Text(ink::kTextDoNotAskAgain), doNotAskAgain);
+    if (quit && doNotAskAgain) AskBeforeQuitting = false;
+    return quit;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!ConfirmQuit()) {
+        event->ignore();
+        return;
+    }
     WriteSettingsFile();
     const std::initializer_list<QWidget*> windows = {Form9, Form5, Form3};
     for (QWidget* window : windows)
@@ -408,7 +471,7 @@ void TForm1::Ajoutdetexte1Click() {
 
 void TForm1::RecordDrawingStep() {
     history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, state_.StyleNote);
-    UpdateUndoCommands();
+    DrawingUnsaved = true;
 }
 
 void TForm1::SetEditingShortcuts(bool on) {

@@ -170,6 +170,11 @@ void TForm1::CaptionMainWindow() {
     Ajoutdetexte1->setText(Text(21));
     Batchprocessing1->setText(Text(19));
     Script1->setText(Text(208));
+    View1->setTitle(Text(ink::kTextView));
+    ZoomIn1->setText(Text(ink::kTextZoomIn));
+    ZoomOut1->setText(Text(ink::kTextZoomOut));
+    ActualSize1->setText(Text(ink::kTextActualSize));
+    FitToWindow1->setText(Text(ink::kTextFitToWindow));
     Help1->setTitle(Text(22));
     Aideenligne1->setText(Text(24));
     UserGuide1->setText(QStringLiteral("User guide"));

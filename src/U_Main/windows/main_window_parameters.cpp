@@ -57,6 +57,10 @@ void MainWindowParametersHost::runDrawingParametersCommand() {
     if (main_.Form4) main_.Form4->showFromMainWindow();
 }
 
+QList<QAction*> MainWindowParametersHost::mainWindowCommands() const {
+    return main_.Commands();
+}
+
 bool MainWindowParametersHost::retouchBrushMode() const {
     return main_.RetouchBrushMode;
 }
@@ -136,6 +140,10 @@ void MainWindowTextHost::repaintDrawing() {
 
 void MainWindowTextHost::recordDrawingStep() {
     main_.RecordDrawingStep();
+}
+
+QList<QAction*> MainWindowTextHost::mainWindowCommands() const {
+    return main_.Commands();
 }
 
 void MainWindowTextHost::setEditingShortcuts(bool on) {

@@ -32,6 +32,7 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void closeScriptWindow() override;
     void showScriptWindow() override;
     void runDrawingParametersCommand() override;
+    QList<QAction*> mainWindowCommands() const override;
     // The custom-brush dialog's folder is the one the settings file keeps.
     std::string brushDirectory() const override;
     void setBrushDirectory(const std::string& folder) override;
@@ -70,6 +71,7 @@ class MainWindowTextHost : public TextWindowHost {
     void repaintDrawing() override;
     void recordDrawingStep() override;
     void setEditingShortcuts(bool on) override;
+    QList<QAction*> mainWindowCommands() const override;
 
   private:
     TForm1& main_;

@@ -2,6 +2,7 @@
 // above every other window. The program's own stay-on-top windows step back while one shows.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,7 +11,8 @@
 
 namespace {
 
-bool AskInBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& title) {
+bool AskInBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& title,
+              const QString& optionText = {}, bool* option = nullptr) {
     TopMostWindowsSteppedBack stepBack;
     QMessageBox box(icon, title, text, QMessageBox::Ok | QMessageBox::Cancel, owner);
     box.setLayoutDirection(owner->layoutDirection());  // reads as the main window does
@@ -18,10 +20,13 @@ bool AskInBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const
     box.button(QMessageBox::Cancel)->setText(QString::fromStdString(ink::text(137)));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);  // after the modality, which resets the flags
+    if (option) box.setCheckBox(new QCheckBox(optionText));
     box.show();
     box.raise();
     box.activateWindow();
-    return box.exec() == QMessageBox::Ok;
+    const bool ok = box.exec() == QMessageBox::Ok;
+    if (option) *option = box.checkBox()->isChecked();
+    return ok;
 }
 
 }  // namespace
@@ -54,5 +59,8 @@ void TForm1::InstallQuestionBoxes() {
     };
     askWarning = [this](const QString& text, const QString& title) {
         return AskInBox(this, QMessageBox::Warning, text, title);
+    };
+    askWithOption = [this](const QString& text, const QString& optionText, bool& option) {
+        return AskInBox(this, QMessageBox::Question, text, "?", optionText, &option);
     };
 }

@@ -36,7 +36,6 @@ void TForm1::RetouchBrushOn(const QCursor& cursor) {
     RetouchBrushMode = true;
     RetouchMask.reset(state_.drawing.width(), state_.drawing.height());
     history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, state_.StyleNote);
-    UpdateUndoCommands();
 }
 
 void TForm1::RetouchBrushOff() {
@@ -157,7 +156,6 @@ void TForm1::RetouchRelease(QPoint at) {
     Busy = false;
     if (params.CurrentStyle == 13) RunningEffect = 0;
     state_.StyleNote = name;
-    history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, name);
-    UpdateUndoCommands();
+    RecordDrawingStep();
     if (Form13 && Form13->isVisible()) Form13->activateWindow();
 }

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "U_Main/files/picture_files.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "U_Main/settings/command_line.h"
 #include "U_Main/windows/fetch_progress_window.h"
 #include "U_Main/windows/main_window.h"
@@ -103,12 +104,16 @@ void TForm1::restoreNormalWindow() {
 }
 
 void TForm1::showDrawingInProgress(const ink::Raster& drawing) {
+    // While the parameters window shows, effects run as its preview: their raster is a 200 x 200
+    // cut, never the drawing.
+    if (parametersWindowVisible()) return;
     Image2->setPicture(drawing);
     if (Busy) Image2->resize(std::max(drawing.width(), 1), std::max(drawing.height(), 1));
     Image2->repaint();
 }
 
 void TForm1::clearDrawingPanel() {
+    if (parametersWindowVisible()) return;
     Image2->setImage({});
     ScrollBox2->repaint();
 }
@@ -207,28 +212,18 @@ void TForm1::showEvent(QShowEvent* event) {
         });
     FormResize();
     activateWindow();
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) EvaluateCommandLine(arguments.mid(1));
+    if (!CommandLine.isEmpty()) EvaluateCommandLine(CommandLine);
 }
 
 // ---- pictures from outside ----
 
 void TForm1::LoadImageFile(const QString& fileName) {
     CancelRequest = true;
-    std::optional<ink::Raster> picture = ink::LoadPictureByExtension(fileName.toStdString());
-    if (!picture) return;
-    state_.setSourcePicture(std::move(*picture));
-    engine_.textOverlay.markNotShown();  // the backup belongs to the old drawing
-    if (Form4) Form4->recentrePreview();
-    setZoom(100);
-    processMessages();
-    SetStatusLine(fileName);
-    state_.SourceJustLoaded = true;
-    Label4->clear();
-    state_.StyleNote.clear();
-    RefreshPictures();
-    CenterImages();
-    RecordPictures();
+    CloseBrushWindow();
+    if (!ink::LoadImageFile(state_, history_, fileName)) return;
+    openDialogFile_ = fileName;
+    PictureFolder = QFileInfo(fileName).absolutePath();
+    ShowLoadedPicture();
 }
 
 void TForm1::DownloadPicture(const QString& url) {
@@ -253,14 +248,21 @@ void TForm1::DownloadPicture(const QString& url) {
         }
         Busy = wasBusy;
     }
-    state_.setSourcePicture(std::move(picture));
-    if (Form4) Form4->recentrePreview();
+    state_.ImageName = ink::kDefaultImageName;
+    ink::LoadSourcePicture(state_, history_, std::move(picture));
+    ShowLoadedPicture();
+}
+
+void TForm1::ShowLoadedPicture() {
+    DrawingUnsaved = false;              // the drawing is a plain copy of the new picture
+    engine_.textOverlay.markNotShown();  // the backup belongs to the old drawing
+    Label4->clear();
     setZoom(100);
     processMessages();
-    SetStatusLine(ink::kDefaultImageName);
+    SetStatusLine(QString::fromStdString(state_.ImageName));
     RefreshPictures();
-    CenterImages();
-    RecordPictures();
+    FitOpenedPicture();
+    ResetPreview();
 }
 
 void TForm1::EvaluateCommandLine(const QStringList& arguments) {
@@ -295,8 +297,6 @@ void TForm1::ScrollBox1FilesDropped(const QStringList& files) {
     Guarded([&] {
         history_.SaveToHistory(ink::HistoryKind::Source, state_.source, state_.ImageName);
         LoadImageFile(files.first());
-        state_.ImageName = ink::kDefaultImageName;
-        SetStatusLine(QString::fromStdString(state_.ImageName));
     });
 }
 
@@ -501,9 +501,8 @@ void TForm1::KeyDown(QKeyEvent* event) {
     }
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
-        if (Busy || event->isAutoRepeat()) return;
-        ZoomDirection = key == Qt::Key_Plus ? ink::ZoomDirection::In : ink::ZoomDirection::Out;
-        if (!ZoomTimer->isActive()) ZoomTimer->start(25);
+        if (Busy || event->isAutoRepeat() || ZoomTimer->isActive()) return;
+        StartZoomRepeat(key == Qt::Key_Plus ? ink::ZoomDirection::In : ink::ZoomDirection::Out);
     }
 }
 
@@ -511,5 +510,5 @@ void TForm1::KeyUp(QKeyEvent* event) {
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus) && !event->isAutoRepeat())
-        StopContinuousZoom(false);
+        StopZoomRepeat();
 }

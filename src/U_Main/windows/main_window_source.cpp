@@ -69,7 +69,6 @@ void TForm1::Automaticcontrast1Click() {
     Image1->repaint();
     Busy = false;
     setWaitCursor(false);
-    UpdateUndoCommands();
     if (parametersWindowVisible()) Form4->armPreview(100);
 }
 
@@ -142,7 +141,6 @@ void MainWindowModifyHost::adjustSource(const ink::SourceAdjustments& adjustment
 void MainWindowModifyHost::recordSourceStep() {
     main_.history().SaveToHistory(ink::HistoryKind::Source, main_.state().source,
                                   main_.state().ImageName);
-    main_.UpdateUndoCommands();
 }
 
 void MainWindowModifyHost::armParametersPreview(int milliseconds) {
@@ -186,7 +184,6 @@ void MainWindowResizeHost::resizeSource(int width, int height) {
     main_.SetStatusLine(QString::fromStdString(s.ImageName));
     main_.history().SaveToHistory(ink::HistoryKind::Source, s.source, s.ImageName);
     main_.history().SaveToHistory(ink::HistoryKind::Drawing, s.drawing, s.StyleNote);
-    main_.UpdateUndoCommands();
 }
 
 void MainWindowResizeHost::showParametersWindow() {

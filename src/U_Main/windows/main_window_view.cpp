@@ -130,23 +130,17 @@ void TForm1::IconPressed(int n, Qt::MouseButton button) {
             return;
         case 15:
         case 17:
-            if (button == Qt::RightButton) {
+            if (button == Qt::RightButton)
                 TrackBar3->setValue(n == 15 ? ink::StepZoomOut(zoom()) : ink::StepZoomIn(zoom()));
-            } else if (button == Qt::LeftButton) {
-                ZoomDirection = n == 15 ? ink::ZoomDirection::Out : ink::ZoomDirection::In;
-                ScrollBox1->setShadowEnabled(false);
-                ScrollBox2->setShadowEnabled(false);
-                ZoomTimer->start(10);
-            }
+            else if (button == Qt::LeftButton)
+                StartZoomRepeat(n == 15 ? ink::ZoomDirection::Out : ink::ZoomDirection::In);
             return;
         case 16:
             InertiaTimer->stop();
-            if (button == Qt::RightButton) {
+            if (button == Qt::RightButton)
                 FitZoom();
-            } else {
-                TrackBar3->setValue(100);
-                CenterImages();
-            }
+            else
+                ActualSize();
             return;
         default:
             if (n >= 1 && n <= 14 && IconCommand(n) && IconCommand(n)->isEnabled())
@@ -155,24 +149,39 @@ void TForm1::IconPressed(int n, Qt::MouseButton button) {
 }
 
 void TForm1::IconReleased(int n, Qt::MouseButton button) {
-    if ((n == 15 || n == 17) && button == Qt::LeftButton) StopContinuousZoom(true);
+    if ((n == 15 || n == 17) && button == Qt::LeftButton) StopZoomRepeat();
 }
 
-void TForm1::StopContinuousZoom(bool resetStep) {
+void TForm1::StepZoom(ink::ZoomDirection direction) {
+    if (Busy) return;
+    TrackBar3->setValue(ink::NextZoom(zoom(), direction));
+}
+
+void TForm1::StartZoomRepeat(ink::ZoomDirection direction) {
+    ZoomDirection = direction;
+    StepZoom(direction);
+    ScrollBox1->setShadowEnabled(false);
+    ScrollBox2->setShadowEnabled(false);
+    ZoomTimer->start(ink::kZoomRepeatDelayMs);
+}
+
+void TForm1::ZoomRepeatTick() {
+    ZoomTimer->setInterval(ink::kZoomRepeatIntervalMs);
+    StepZoom(ZoomDirection);
+}
+
+void TForm1::StopZoomRepeat() {
     ZoomTimer->stop();
-    if (resetStep) {
-        ZoomDirection = ink::ZoomDirection::None;
-        ZoomStep = 1;
-    }
+    ZoomDirection = ink::ZoomDirection::None;
     ScrollBox1->setShadowEnabled(true);
     ScrollBox2->setShadowEnabled(true);
     ScrollBox1->update();
     ScrollBox2->update();
 }
 
-void TForm1::ContinuousZoomTick() {
-    if (Busy) return;
-    TrackBar3->setValue(ink::ContinuousZoomTick(zoom(), ZoomDirection, ZoomStep));
+void TForm1::ActualSize() {
+    TrackBar3->setValue(100);
+    CenterImages();
 }
 
 void TForm1::FitZoom() {
@@ -316,8 +325,9 @@ void TForm1::CropRelease(TPictureImage* image, QPoint at) {
             SetStatusLine(QString::fromStdString(state_.ImageName));
             history_.SaveToHistory(ink::HistoryKind::Source, state_.source, state_.ImageName);
         } else {
-            history_.SaveToHistory(ink::HistoryKind::Drawing, state_.drawing, state_.StyleNote);
+            RecordDrawingStep();
         }
+        ResetPreview();  // the old origin may lie outside the smaller picture
     }
     Busy = false;
 }
@@ -330,8 +340,9 @@ void TForm1::FullScreenPreview(TPictureImage* image) {
     }
     Panning = TextDragging = false;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const ink::Box b =
-        ink::FullScreenPlacement(image->width(), image->height(), screen.width(), screen.height());
+    const ink::Raster& picture = pictureOf(image);
+    const ink::Box b = ink::FullScreenPlacement(picture.width(), picture.height(), screen.width(),
+                                                screen.height());
     ink::Raster preview(std::max(b.width, 1), std::max(b.height, 1));
     ink::ResizeBitmap(pictureOf(image), preview);
     ink::SharpenImage(preview);
@@ -365,6 +376,7 @@ void TForm1::Swap1Click() {
     setZoom(100);
     CenterImages();
     RecordPictures();
+    ResetPreview();
 }
 
 void TForm1::PopupMenu(TPictureImage* image, QPoint globalPos) {
@@ -375,7 +387,8 @@ void TForm1::PopupMenu(TPictureImage* image, QPoint globalPos) {
 void TForm1::MoveHighlight(int x) {
     for (int n = 1; n <= 17; ++n) {
         const QRect r = icon[n]->geometry();
-        if (x >= r.left() - 3 && x <= r.right() + 3) {
+        // An unavailable command neither lights up nor explains itself, as its menu item.
+        if (x >= r.left() - 3 && x <= r.right() + 3 && icon[n]->isEnabled()) {
             highlight->move(r.left() - 8, 1);
             highlight->show();
             highlight->lower();
@@ -393,4 +406,5 @@ void TForm1::MoveHighlight(int x) {
     }
     highlight->hide();
     highlight->setProperty("icon", 0);
+    QToolTip::hideText();
 }

@@ -1,8 +1,9 @@
 #include "U_Main/windows/view_geometry.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace ink {
 
@@ -41,13 +42,20 @@ int WheelZoom(int z, int wheelDelta) {
     return ClampZoom(z + (wheelDelta < 0 ? -5 : 5));
 }
 
-int ContinuousZoomTick(int z, ZoomDirection direction, int& zoomStep) {
-    if (direction == ZoomDirection::Out)
-        z = z - zoomStep / 5 - z / 35;
-    else if (direction == ZoomDirection::In)
-        z = z + zoomStep / 4 + z / 30;
-    ++zoomStep;
-    return ClampZoom(z);
+int NextZoom(int z, ZoomDirection direction) {
+    static constexpr int kLadder[] = {5,   8,   10,  15,  20,  25,  33,  50,  67,  75,  100,
+                                      125, 150, 200, 250, 300, 400, 500, 600, 700, 800, 1000};
+    if (direction == ZoomDirection::In) {
+        for (int step : kLadder)
+            if (step > z) return step;
+        return kZoomMax;
+    }
+    if (direction == ZoomDirection::Out) {
+        for (auto it = std::rbegin(kLadder); it != std::rend(kLadder); ++it)
+            if (*it < z) return *it;
+        return kZoomMin;
+    }
+    return z;
 }
 
 int StepZoomOut(int z) {
@@ -90,27 +98,22 @@ CropRect CropSelection(int startX, int startY, int x, int y, int width, int heig
 }
 
 Box FullScreenPlacement(int pw, int ph, int sw, int sh) {
-    const double r = static_cast<double>(pw) / std::max(ph, 1);
-    const double s = static_cast<double>(sw) / std::max(sh, 1);
-    if (std::fabs(s - r) < 0.2) return {0, 0, sw, sh};
-    const int tall = static_cast<int>(std::floor(100 / r));  // height per 100 of width
-    const int wide = static_cast<int>(std::floor(r * 100));  // width per 100 of height
+    pw = std::max(pw, 1);
+    ph = std::max(ph, 1);
     Box p;
-    auto fitWidth = [&] {
-        p = {0, 0, sw, tall * sw / 100};
-        p.top = (sh - p.height) / 2;
-    };
-    auto fitHeight = [&] {
-        p = {0, 0, wide * sh / 100, sh};
-        p.left = (sw - p.width) / 2;
-    };
-    if (pw > ph) {
-        fitWidth();
-        if (p.height > sh) fitHeight();
+    // Whichever side meets the screen first sets the scale; the other follows, rounded, in 64
+    // bits so no product overflows.
+    if (int64_t(pw) * sh >= int64_t(ph) * sw) {
+        p.width = sw;
+        p.height = static_cast<int>((int64_t(ph) * sw * 2 + pw) / (2 * int64_t(pw)));
     } else {
-        fitHeight();
-        if (p.width > sw) fitWidth();
+        p.height = sh;
+        p.width = static_cast<int>((int64_t(pw) * sh * 2 + ph) / (2 * int64_t(ph)));
     }
+    p.width = std::max(p.width, 1);
+    p.height = std::max(p.height, 1);
+    p.left = (sw - p.width) / 2;
+    p.top = (sh - p.height) / 2;
     return p;
 }
 

@@ -43,8 +43,13 @@ int IconAt(int x, int icon15Left);
 int ClampZoom(int z);
 int WheelZoom(int z, int wheelDelta);
 enum class ZoomDirection { None = -1, Out = 0, In = 1 };
-// One tick of continuous zoom; zoomStep grows by one per tick.
-int ContinuousZoomTick(int z, ZoomDirection direction, int& zoomStep);
+// One step of the zoom-in and zoom-out commands (icons 15 and 17, the keypad's plus and minus,
+// the View menu): to the next zoom of a fixed ladder, so a click always shows a change and holding
+// the command repeats at an even pace instead of racing.
+int NextZoom(int z, ZoomDirection direction);
+// Holding a zoom command: the first repeat after this delay, then one step per interval.
+inline constexpr int kZoomRepeatDelayMs = 400;
+inline constexpr int kZoomRepeatIntervalMs = 150;
 // Icons 15 and 17 clicked with the right button.
 int StepZoomOut(int z);
 int StepZoomIn(int z);
@@ -70,7 +75,8 @@ struct CropRect {
 };
 CropRect CropSelection(int startX, int startY, int x, int y, int width, int height);
 
-// Where the full-screen preview shows a picture of the given size on a screen.
+// Where the full-screen preview shows a picture of the given size on a screen: as large as fits,
+// centred, with the picture's own proportions.
 Box FullScreenPlacement(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight);
 
 // Pan inertia: starts only when both components exceed the threshold (10 on the source, 7 on

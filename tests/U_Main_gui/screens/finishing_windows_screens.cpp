@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     win.Form9 = &text;
     win.askQuestion = [](const QString&, const QString&) { return false; };
     win.showMessage = [](const QString&) {};
-    win.SettingsPath = settings.filePath("Inkmorphosis.ini");
+    win.UseSettingsFile(settings.filePath("Inkmorphosis.ini"));
     win.setGeometry(40, 30, 1240, 780);
     win.show();
     Settle(100);
