@@ -37,11 +37,12 @@ void BM_PaintStyle(benchmark::State& st) {
     const int style = static_cast<int>(st.range(0));
     const int which = static_cast<int>(st.range(1));
     const Raster& picture = Picture(which);
-    static EngineState engine = [] {
-        EngineState e;
-        LoadEngineResources(e);  // the shipped brush sheet and texture tables
-        return e;
+    static EngineState engine;
+    static const bool loaded = [] {
+        LoadEngineResources(engine);  // the shipped brush sheet and texture tables
+        return true;
     }();
+    (void)loaded;
     engine.params.selectStyle(style);
     for (auto _ : st) {
         engine.random.setSeed(1);

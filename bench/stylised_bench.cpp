@@ -30,12 +30,13 @@ const Raster& Picture(int size) {
 }
 
 EngineState& Engine(int style) {
-    static EngineState engine = [] {
-        EngineState e;
-        LoadEngineResources(e);
-        e.random.pinned = true;  // style 15 seeds from the clock otherwise
-        return e;
+    static EngineState engine;
+    static const bool loaded = [] {
+        LoadEngineResources(engine);
+        engine.random.pinned = true;  // style 15 seeds from the clock otherwise
+        return true;
     }();
+    (void)loaded;
     engine.params.selectStyle(style);
     return engine;
 }

@@ -16,7 +16,7 @@ struct EngineParts {
     Artwork art;
     EngineTables tables;
     Lcg random{1};
-    Raster paperTexture{256, 256};
+    LazyPicture paperTexture{Raster(256, 256)};
     MeanColour mean;
 };
 

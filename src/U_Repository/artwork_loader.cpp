@@ -21,19 +21,22 @@ Raster LoadPicture(const std::string& name) {
 }  // namespace
 
 Artwork LoadArtwork() {
+    const auto deferred = [](const char* name) {
+        return LazyPicture::Deferred([name] { return LoadPicture(name); });
+    };
     Artwork a;
-    a.pencilStrip = LoadPicture("pencil_strip");
-    a.pencilScribble = LoadPicture("pencil_scribble");
-    a.pencilStroke = LoadPicture("pencil_stroke");
-    a.pencilStroke2 = LoadPicture("pencil_stroke2");
-    a.pencilTones = LoadPicture("pencil_tone_tiles");
-    a.inkTones = LoadPicture("ink_tone_tiles");
-    a.paperTextures = LoadPicture("paper_textures");
-    a.oldPaper = LoadPicture("old_paper");
-    a.watercolorTexture = LoadPicture("watercolor_texture");
-    a.impastoTexture = LoadPicture("impasto_texture");
-    a.brushSheet = LoadPicture("brush_sheet");
-    a.brushShape = LoadPicture("brush_shape");
+    a.pencilStrip = deferred("pencil_strip");
+    a.pencilScribble = deferred("pencil_scribble");
+    a.pencilStroke = deferred("pencil_stroke");
+    a.pencilStroke2 = deferred("pencil_stroke2");
+    a.pencilTones = deferred("pencil_tone_tiles");
+    a.inkTones = deferred("ink_tone_tiles");
+    a.paperTextures = deferred("paper_textures");
+    a.oldPaper = deferred("old_paper");
+    a.watercolorTexture = deferred("watercolor_texture");
+    a.impastoTexture = deferred("impasto_texture");
+    a.brushSheet = deferred("brush_sheet");
+    a.brushShape = deferred("brush_shape");
     a.loadFramePicture = [](int n) { return LoadPicture("frame" + std::to_string(n)); };
     return a;
 }

@@ -22,8 +22,10 @@ struct InterfaceArt {
 };
 inline constexpr int kWaitingFrames = 12;
 
-// Throws PictureError naming the resource when one is missing or unreadable (a broken build).
+// The engine's pictures, each decoded from the resources on its first read. A missing or
+// unreadable one (a broken build) throws PictureError naming it, at that read.
 Artwork LoadArtwork();
+// Throws PictureError naming the resource when one is missing or unreadable.
 InterfaceArt LoadInterfaceArt();
 
 // Resource path of an SVG icon by name: "icon1" … "icon17", "icon5off", "icon6off", "highlight",

@@ -13,9 +13,11 @@
 #include "effect_context.h"
 #include "filters.h"
 #include "hls.h"
+#include "lcg_jump.h"
 #include "progress.h"
 #include "resample.h"
 #include "rotate.h"
+#include "texture_tables.h"
 #include "tiles.h"
 
 namespace ink {
@@ -417,6 +419,16 @@ Raster OutlineLayer(EffectContext& ctx, const Raster& source) {
     return layer;
 }
 
+// A walk's neighbours in the order it weighs them (columns left to right, rows top to bottom
+// within a column, the centre left out), and the generator after each of their draws.
+constexpr int kNeighbourDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr int kNeighbourDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+const std::array<LcgStep, 8> kNeighbourDraws = [] {
+    std::array<LcgStep, 8> steps;
+    for (int i = 0; i < 8; ++i) steps[i] = LcgPower(i + 1);
+    return steps;
+}();
+
 // The random walks that smudge colours along paths of similar colour.
 class StrokeWalker {
   public:
@@ -451,7 +463,8 @@ bool StrokeWalker::pass() {
     dx_ = -100;
     const int64_t steps = int64_t{W_} * H_;
     const int saturateEvery = 210 + s3_ / 2 - s1_ / 2;  // at least 83
-    int untilSaturate = 0;                              // k mod saturateEvery, counted down
+    const ptrdiff_t stride = static_cast<ptrdiff_t>(d_.stride());
+    int untilSaturate = 0;  // k mod saturateEvery, counted down
     for (int64_t k = 0; k <= steps; ++k) {
         if (D_ >= s1_ || D_ <= 3) {
             startWalk();
@@ -469,21 +482,26 @@ bool StrokeWalker::pass() {
             untilSaturate = saturateEvery;
         }
         --untilSaturate;
+        // The eight distances first, then the choice with its eight draws, each draw taken
+        // from the step's seed by a jump: neither waits for the other.
+        const uint8_t* up = here - stride;
+        const uint8_t* down = here + stride;
+        const uint8_t* n[8] = {up - 3, here - 3, down - 3, up, down, up + 3, here + 3, down + 3};
+        int d[8];
+        for (int i = 0; i < 8; ++i)
+            d[i] = std::abs(n[i][2] - here[2]) + std::abs(n[i][1] - here[1]) +
+                   std::abs(n[i][0] - here[0]);
+        const uint32_t seed = random.seed();
         D_ = 500;
-        for (int dxi = -1; dxi <= 1; ++dxi) {
-            for (int dyi = -1; dyi <= 1; ++dyi) {
-                if (dxi == 0 && dyi == 0) continue;
-                const uint8_t* n = at(x_ + dxi, y_ + dyi);
-                const int d =
-                    std::abs(n[2] - here[2]) + std::abs(n[1] - here[1]) + std::abs(n[0] - here[0]);
-                const int r = random.Random(3);
-                if (d <= D_ - r && d >= 4) {
-                    D_ = d;
-                    dx_ = dxi;
-                    dy_ = dyi;
-                }
+        for (int i = 0; i < 8; ++i) {
+            const int r = LcgDraw(kNeighbourDraws[i].apply(seed), 3);
+            if (d[i] <= D_ - r && d[i] >= 4) {
+                D_ = d[i];
+                dx_ = kNeighbourDx[i];
+                dy_ = kNeighbourDy[i];
             }
         }
+        random.setSeed(kNeighbourDraws[7].apply(seed));
         if (D_ <= s1_ + 15) {
             uint8_t* next = at(x_ + dx_, y_ + dy_);
             if (D_ <= s1_ / 5 + 5) {
@@ -535,6 +553,7 @@ void OverlayOutlines(Raster& dest, const Raster& layer, int weight) {
 // The watercolour paper, lightening where the map is darker than its mean; repeats every
 // 1023 x 767 pixels. Without loaded tables there is nothing to add.
 void WatercolourPaper(EffectContext& ctx, Raster& dest, int strength) {
+    EnsureTextureTables(ctx.art, ctx.tables);
     const EngineTables& tables = ctx.tables;
     const size_t cells = size_t{EngineTables::kTextureMapColumns} * EngineTables::kTextureMapRows;
     if (!tables.textureTablesLoaded || tables.WatercolorTextureMap.size() < cells) return;

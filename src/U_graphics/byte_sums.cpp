@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "sse_bytes.h"
 
 namespace ink {
 
@@ -27,20 +25,8 @@ inline void AddPlainChannelSums(const uint8_t* p, int bytes, uint64_t (&sums)[3]
 
 #if defined(__SSE2__)
 
-namespace {
-
-// Sixteen zero bytes, then sixteen set ones: 16 bytes from offset k keep the last k bytes.
-constexpr uint8_t kTailMask[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-                                   0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                   0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-
-inline uint64_t Total(__m128i v) {
-    uint64_t halves[2];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), v);
-    return halves[0] + halves[1];
-}
-
-}  // namespace
+using sse::kTailMask;
+using sse::Total;
 
 void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
     if (n < 16) {

@@ -8,6 +8,7 @@
 #include "artwork.h"
 #include "effect_host.h"
 #include "engine_tables.h"
+#include "lazy_picture.h"
 #include "lcg.h"
 #include "mean_colour.h"
 #include "raster.h"
@@ -20,7 +21,7 @@ struct EffectContext {
     const Artwork& art;
     EngineTables& tables;
     Lcg& random;
-    Raster& paperTexture;  // the 256 x 256 texture the overlay tiles
+    const LazyPicture& paperTexture;  // the 256 x 256 texture the overlay tiles
     MeanColour& mean;
     EffectHost& host;
 

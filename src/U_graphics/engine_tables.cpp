@@ -4,7 +4,14 @@
 
 namespace ink {
 
-EngineTables::EngineTables() { FillDirectionTable(DirectionTable); }
+const std::vector<double>& DirectionTable() {
+    static const std::vector<double> table = [] {
+        std::vector<double> t;
+        FillDirectionTable(t);
+        return t;
+    }();
+    return table;
+}
 
 void FillDirectionTable(std::vector<double>& table) {
     table.assign(511 * 511, 0.0);

@@ -10,12 +10,13 @@
 
 namespace ink {
 
-struct EngineTables {
-    EngineTables();
+// 511 x 511 stroke angles, [i + 255][j + 255]; filled on first use, since most styles never
+// read it.
+const std::vector<double>& DirectionTable();
 
+struct EngineTables {
     // Stroke angle for gradient (i, j), i and j in -255..255.
-    double direction(int i, int j) const { return DirectionTable[(i + 255) * 511 + (j + 255)]; }
-    std::vector<double> DirectionTable;  // 511 x 511, [i + 255][j + 255]
+    double direction(int i, int j) const { return DirectionTable()[(i + 255) * 511 + (j + 255)]; }
 
     // Red values of the watercolour and impasto textures, 1025 x 769 indexed [x][y] as
     // x * kTextureMapRows + y, and their means; filled once by LoadTextureTables.

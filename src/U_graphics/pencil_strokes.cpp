@@ -9,6 +9,7 @@
 
 #include "arithmetic.h"
 #include "art_or_white.h"
+#include "blend_sums.h"
 #include "canvas.h"
 #include "edge_styles.h"
 #include "effect_context.h"
@@ -16,6 +17,7 @@
 #include "parallel_rows.h"
 #include "pencil_styles.h"
 #include "progress.h"
+#include "red_difference_map.h"
 #include "resample.h"
 #include "rotate.h"
 
@@ -27,17 +29,16 @@ namespace {
 
 constexpr int64_t kStrokeBudgetCap = 5'000'000'000;
 
-// Picks a pixel whose red differs by at least D between source and drawing. A picture where
-// none qualifies (a white source with D > 0) would search for ever; after 4 tries per pixel
-// (plus a thousand for tiny pictures) the search gives up and false ends the stroke phase.
-bool PickStrokeCentre(Lcg& random, const Raster& source, const Raster& dest, int D, int& x,
-                      int& y) {
-    const int W = source.width(), H = source.height();
+// Picks a pixel whose red differs by at least D between source and drawing (the map holds that
+// test). A picture where none qualifies (a white source with D > 0) would search for ever;
+// after 4 tries per pixel (plus a thousand for tiny pictures) the search gives up and false
+// ends the stroke phase.
+bool PickStrokeCentre(Lcg& random, const RedDifferenceMap& far, int W, int H, int& x, int& y) {
     const int64_t tries = 4 * static_cast<int64_t>(W) * H + 1000;
     for (int64_t t = 0; t < tries; ++t) {
         x = random.Random(W);
         y = random.Random(H);
-        if (std::abs(source.scanLine(y)[3 * x + 2] - dest.scanLine(y)[3 * x + 2]) >= D) return true;
+        if (far.at(x, y)) return true;
     }
     return false;
 }
@@ -46,18 +47,52 @@ bool PickStrokeCentre(Lcg& random, const Raster& source, const Raster& dest, int
 struct StrokeBrush {
     struct Ink {
         int x, y, t;
+        ptrdiff_t at;    // byte offset of the pixel under it from the brush square's corner
+        ptrdiff_t from;  // where the work raster P takes that pixel from (an odd brush stretches)
+        bool blended;    // inside the brush's 1-pixel border: the stroke paints it
     };
-    explicit StrokeBrush(int M) : K0(M, M) {}
+    StrokeBrush(int M, size_t stride) : K0(M, M), stride(stride) {}
     void index() {
+        const int M = K0.width(), hw = M / 2, hh = M / 2, rowBytes = 3 * M;
+        // The patch of an odd brush is one pixel short and stretched: P's column j takes the
+        // drawing's column j - 1 (column 0 its own), and likewise for rows.
+        const auto back = [M](int j) { return M % 2 != 0 && j > 0 ? j - 1 : j; };
         inked.clear();
+        compared.clear();
+        const size_t bytes = static_cast<size_t>(M) * rowBytes;
+        weight.assign(bytes, 0);
+        inkMask.assign(bytes, 0);
+        comparedMask.assign(bytes, 0);
+        blendMask.assign(bytes, 0);
         for (int by = 0; by < K0.height(); ++by) {
             const uint8_t* k = K0.scanLine(by);
-            for (int bx = 0; bx < K0.width(); ++bx)
-                if (k[3 * bx + 2] < 250) inked.push_back({bx, by, k[3 * bx + 2]});
+            for (int bx = 0; bx < K0.width(); ++bx) {
+                if (k[3 * bx + 2] >= 250) continue;
+                const Ink ink{bx,
+                              by,
+                              k[3 * bx + 2],
+                              static_cast<ptrdiff_t>(by * stride + 3 * bx),
+                              static_cast<ptrdiff_t>(back(by) * stride + 3 * back(bx)),
+                              bx >= 1 && bx < M - 1 && by >= 1 && by < M - 1};
+                inked.push_back(ink);
+                // The comparison covers the 2hw x 2hh square only.
+                const bool isCompared = bx < 2 * hw && by < 2 * hh;
+                if (isCompared) compared.push_back(ink);
+                for (size_t i = size_t(by) * rowBytes + 3 * bx, e = i + 3; i < e; ++i) {
+                    weight[i] = static_cast<uint8_t>(ink.t);
+                    inkMask[i] = 0xff;
+                    comparedMask[i] = isCompared ? 0xff : 0;
+                    blendMask[i] = ink.blended ? 0xff : 0;
+                }
+            }
         }
     }
     Raster K0;
-    std::vector<Ink> inked;
+    size_t stride;  // the drawing's
+    std::vector<Ink> inked, compared;
+    // The same per byte of the M x M square, row by row: the brush's grey, and whether the byte
+    // is inked, compared, blended.
+    std::vector<uint8_t> weight, inkMask, comparedMask, blendMask;
 };
 
 // The brush K0 turned by a random angle: the central K0-sized part of the turned scribble.
@@ -77,49 +112,194 @@ inline bool Inside(int px, int py, int W, int H) {
     return px >= 1 && px <= W - 2 && py >= 1 && py <= H - 2;
 }
 
-// One stroke at (x, y): the drawing under the brush blended toward the average source colour
-// where the brush is inked, kept only when it brings the drawing closer to the source.
-void TryStroke(const Raster& source, Raster& dest, const StrokeBrush& brush, Raster& P, int x,
-               int y, int F) {
-    const int W = source.width(), H = source.height();
-    const int M = brush.K0.width(), hw = M / 2, hh = M / 2;
-    const int left = x - hw, top = y - hh;
-    // A brush wholly inside the border needs no test per pixel.
-    const bool inside = Inside(left, top, W, H) && Inside(left + M - 1, top + M - 1, W, H);
+// Style 16's strokes. A stroke blends the drawing under the brush toward the average source
+// colour where the brush is inked, and is kept only when that brings the drawing closer to the
+// source. The work raster P carries over from stroke to stroke, and what a stroke at the edge
+// takes from it outside the picture is whatever the stroke before left there; so P is kept as
+// the plain steps would leave it, though a stroke inside the picture works without it.
+class PastelPainter {
+  public:
+    PastelPainter(const Raster& source, Raster& dest, StrokeBrush& brush, int D, int F)
+        : source_(source),
+          dest_(dest),
+          brush_(brush),
+          P_(brush.K0.width(), brush.K0.width()),
+          far_(source, dest, D),
+          F_(F) {}
+
+    Raster& P() {
+        restoreP();
+        return P_;
+    }
+    const RedDifferenceMap& far() const { return far_; }
+    void tryStroke(int x, int y);
+
+  private:
+    void average(int x, int y, int (&m)[3]) const;
+    void paintP(int x, int y, const int (&m)[3]);
+    void fillMean(const int (&m)[3]);
+    void tryStrokeInside(int x, int y);
+    void tryStrokeAnywhere(int x, int y);
+    void drawP(int x, int y);
+    void restoreP();
+
+    const Raster& source_;
+    Raster& dest_;
+    StrokeBrush& brush_;
+    Raster P_;
+    RedDifferenceMap far_;
+    const int F_;
+    std::vector<uint8_t> mean_;  // the stroke's mean colour, byte by byte along a row
+    // The last stroke inside the picture, when P does not hold what it left there yet.
+    struct Pending {
+        bool pending = false, kept = false;
+        int x = 0, y = 0, m[3] = {0, 0, 0};
+    } last_;
+};
+
+void PastelPainter::tryStroke(int x, int y) {
+    const int W = source_.width(), H = source_.height();
+    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
+    if (Inside(left, top, W, H) && Inside(left + M - 1, top + M - 1, W, H))
+        tryStrokeInside(x, y);
+    else
+        tryStrokeAnywhere(x, y);
+}
+
+// The integer mean of the source under the brush's inked pixels inside the picture's border.
+void PastelPainter::average(int x, int y, int (&m)[3]) const {
+    const int W = source_.width(), H = source_.height();
+    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
     int64_t sum[3] = {0, 0, 0}, count = 0;
-    for (const StrokeBrush::Ink& k : brush.inked) {
+    for (const StrokeBrush::Ink& k : brush_.inked) {
         const int px = left + k.x, py = top + k.y;
-        if (!inside && !Inside(px, py, W, H)) continue;
-        const uint8_t* s = source.scanLine(py) + 3 * px;
+        if (!Inside(px, py, W, H)) continue;
+        const uint8_t* s = source_.scanLine(py) + 3 * px;
         for (int c = 0; c < 3; ++c) sum[c] += s[c];
         ++count;
     }
-    int average[3] = {0, 0, 0};
-    if (count > 0)
-        for (int c = 0; c < 3; ++c) average[c] = static_cast<int>(sum[c] / count);
+    for (int c = 0; c < 3; ++c) m[c] = count > 0 ? static_cast<int>(sum[c] / count) : 0;
+}
 
-    P.copyRect({0, 0, M, M}, dest, {x - hw, y - hh, x + hw, y + hh});
-    for (const StrokeBrush::Ink& k : brush.inked) {
-        if (k.x < 1 || k.x >= M - 1 || k.y < 1 || k.y >= M - 1) continue;
-        uint8_t* p = P.scanLine(k.y) + 3 * k.x;
-        for (int c = 0; c < 3; ++c)
-            p[c] = static_cast<uint8_t>((p[c] * k.t + (255 - k.t) * average[c]) >> 8);
+// P := the drawing's rectangle (x - hw, y - hh)-(x + hw, y + hh) stretched onto M x M, with the
+// brush blended in.
+void PastelPainter::paintP(int x, int y, const int (&m)[3]) {
+    const int M = brush_.K0.width(), hw = M / 2, hh = M / 2, rowBytes = 3 * M;
+    P_.copyRect({0, 0, M, M}, dest_, {x - hw, y - hh, x + hw, y + hh});
+    fillMean(m);
+    for (int by = 1; by < M - 1; ++by) {
+        const size_t o = size_t(by) * rowBytes;
+        BlendBytes(P_.scanLine(by), brush_.weight.data() + o, mean_.data(),
+                   brush_.blendMask.data() + o, rowBytes);
     }
+}
 
-    // Over the 2hw x 2hh square (one row and column short of the brush when M is odd).
+void PastelPainter::fillMean(const int (&m)[3]) {
+    const int M = brush_.K0.width();
+    mean_.resize(size_t(3) * M);
+    for (int i = 0; i < M; ++i)
+        for (int c = 0; c < 3; ++c) mean_[3 * i + c] = static_cast<uint8_t>(m[c]);
+}
+
+void PastelPainter::drawP(int x, int y) {
+    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
+    dest_.draw(P_, left, top);
+    far_.update(dest_, {left, top, left + M, top + M});
+}
+
+// The steps as written, for a stroke that reaches the picture's border.
+void PastelPainter::tryStrokeAnywhere(int x, int y) {
+    restoreP();
+    const int W = source_.width(), H = source_.height();
+    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
+    int m[3];
+    average(x, y, m);
+    paintP(x, y, m);
     int64_t before = 0, after = 0;
-    for (const StrokeBrush::Ink& k : brush.inked) {
+    for (const StrokeBrush::Ink& k : brush_.compared) {
         const int px = left + k.x, py = top + k.y;
-        if (k.x >= 2 * hw || k.y >= 2 * hh || (!inside && !Inside(px, py, W, H))) continue;
-        const uint8_t* s = source.scanLine(py) + 3 * px;
-        const uint8_t* d = dest.scanLine(py) + 3 * px;
-        const uint8_t* p = P.scanLine(k.y) + 3 * k.x;
+        if (!Inside(px, py, W, H)) continue;
+        const uint8_t* s = source_.scanLine(py) + 3 * px;
+        const uint8_t* d = dest_.scanLine(py) + 3 * px;
+        const uint8_t* p = P_.scanLine(k.y) + 3 * k.x;
         for (int c = 0; c < 3; ++c) {
             before += std::abs(s[c] - d[c]);
             after += std::abs(s[c] - p[c]);
         }
     }
-    if ((before >> 10) * F > after) dest.draw(P, x - hw, y - hh);
+    if ((before >> 10) * F_ > after) drawP(x, y);
+}
+
+// Every pixel the stroke reads lies inside the picture: the sums read the drawing in place, row
+// by row, and a kept stroke of an even brush (whose P is the drawing's square unstretched) blends
+// the drawing in place.
+void PastelPainter::tryStrokeInside(int x, int y) {
+    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2, rowBytes = 3 * M;
+    const bool odd = M % 2 != 0;
+    int m[3] = {0, 0, 0};
+    {
+        uint64_t sum[3] = {0, 0, 0};
+        for (int by = 0; by < M; ++by)
+            AddKeptChannelSums(source_.scanLine(top + by) + 3 * left,
+                               brush_.inkMask.data() + size_t(by) * rowBytes, rowBytes, sum);
+        const uint64_t count = brush_.inked.size();
+        if (count > 0)
+            for (int c = 0; c < 3; ++c) m[c] = static_cast<int>(sum[c] / count);
+    }
+    fillMean(m);
+
+    BlendSums sums;
+    for (int by = 0; by < (odd ? M - 1 : M); ++by) {
+        const size_t o = size_t(by) * rowBytes;
+        const uint8_t* s = source_.scanLine(top + by) + 3 * left;
+        const uint8_t* d = dest_.scanLine(top + by) + 3 * left;
+        const uint8_t *t = brush_.weight.data() + o, *counted = brush_.comparedMask.data() + o,
+                      *blend = brush_.blendMask.data() + o;
+        if (!odd) {
+            AddBlendSums(s, d, d, t, mean_.data(), counted, blend, rowBytes, sums);
+            continue;
+        }
+        // P's pixel 0 of the row is the drawing's own (never blended), pixel j the drawing's
+        // j - 1, in the row above (row 0 its own).
+        const uint8_t* q = dest_.scanLine(top + (by > 0 ? by - 1 : 0)) + 3 * left;
+        for (int c = 0; c < 3; ++c)
+            if (counted[c]) {
+                sums.before += static_cast<unsigned>(std::abs(s[c] - d[c]));
+                sums.after += static_cast<unsigned>(std::abs(s[c] - q[c]));
+            }
+        AddBlendSums(s + 3, d + 3, q, t + 3, mean_.data() + 3, counted + 3, blend + 3, rowBytes - 3,
+                     sums);
+    }
+    const bool keep =
+        static_cast<int64_t>(sums.before >> 10) * F_ > static_cast<int64_t>(sums.after);
+    if (keep && odd) {
+        // The stretch moves the whole square by a pixel: P as written, drawn.
+        restoreP();
+        paintP(x, y, m);
+        drawP(x, y);
+        return;
+    }
+    if (keep) {
+        for (int by = 1; by < M - 1; ++by) {
+            const size_t o = size_t(by) * rowBytes;
+            BlendBytes(dest_.scanLine(top + by) + 3 * left, brush_.weight.data() + o, mean_.data(),
+                       brush_.blendMask.data() + o, rowBytes);
+        }
+        far_.update(dest_, {left, top, left + M, top + M});
+    }
+    last_ = {true, keep, x, y, {m[0], m[1], m[2]}};
+}
+
+// P as the steps as written would have left it after the last stroke inside the picture: a kept
+// stroke left it equal to the drawing's square it was drawn to, a dropped one the blended patch.
+void PastelPainter::restoreP() {
+    if (!last_.pending) return;
+    last_.pending = false;
+    const int M = brush_.K0.width(), left = last_.x - M / 2, top = last_.y - M / 2;
+    if (last_.kept)
+        P_.copyRect({0, 0, M, M}, dest_, {left, top, left + M, top + M});
+    else
+        paintP(last_.x, last_.y, last_.m);
 }
 
 // The drawing outside its 1-pixel border, darkened where it differs from the source or the
@@ -171,12 +351,13 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
 
     Raster white;
     const Raster& scribble = ArtOrWhite(ctx.art.pencilScribble, 500, 500, white);
-    StrokeBrush brush(M);
+    StrokeBrush brush(M, dest.stride());
     Canvas(brush.K0).StretchDraw({0, 0, M, M}, scribble);
     brush.index();
-    Raster P(M, M);
+    PastelPainter painter(source, dest, brush, D, F);
     Raster* preview = ctx.preview() ? host.previewPicture() : nullptr;
-    Canvas previewCanvas(preview ? *preview : P);
+    Raster noPreview;
+    Canvas previewCanvas(preview ? *preview : noPreview);
     previewCanvas.MoveTo(0, 200);
     previewCanvas.penColor = Bgr{255, 190, 128};
 
@@ -189,21 +370,22 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
             return;
         }
         int x = 0, y = 0;
-        if (!PickStrokeCentre(ctx.random, source, dest, D, x, y)) break;
+        if (!PickStrokeCentre(ctx.random, painter.far(), W, H, x, y)) break;
         if (i >= N) {
             M = M * 90 / 100;
             N = B / (M * M);
+            Raster& P = painter.P();
             brush.K0.setSize(M, M);
             brush.index();
             P.setSize(M, M);
             i = 0;
         }
         if (i % 500 == 0) {
-            TurnBrush(ctx, scribble, brush, P);
+            TurnBrush(ctx, scribble, brush, painter.P());
             host.processMessages();
             if (!ctx.preview()) ReportProgress(host, M0 - M, M0 - s1, 2, 2);
         }
-        TryStroke(source, dest, brush, P, x, y, F);
+        painter.tryStroke(x, y);
         if (++strokes % 10000 == 0) host.processMessages();
         if (preview && i % 25000 == 0) {
             preview->copyRect({1, 1, 199, 199}, dest, {1, 1, 199, 199});

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "arithmetic.h"
+#include "blend_sums.h"
 #include "brush_runs.h"
 #include "byte_sums.h"
 #include "canvas.h"
@@ -12,6 +14,7 @@
 #include "effect_context.h"
 #include "filters.h"
 #include "progress.h"
+#include "red_difference_map.h"
 #include "resample.h"
 #include "rotate.h"
 #include "tiles.h"
@@ -68,6 +71,7 @@ class StrokePainter {
     bool anyPositionLeft() const;
     void newBrush();
     void resizeBrush();
+    void indexBrush();
     struct Under {
         int mean[3];
         int64_t allowance;
@@ -89,7 +93,11 @@ class StrokePainter {
     int64_t total_ = 0, budget_ = 0;
     int c_ = 1;
     Raster E_, B_, Q_;
-    std::vector<BrushRun> runs_;  // where B carries paint
+    std::optional<RedDifferenceMap> far_;  // where |S - D| in red reaches T0
+    std::vector<BrushRun> runs_;           // where B carries paint
+    std::vector<uint8_t> weight_;  // B's grey, byte by byte: each channel of a pixel its red
+    std::vector<uint8_t> mean_;    // the stroke's mean colour, byte by byte along a row
+    std::vector<uint8_t> all_;     // set bytes, a row long
     int hx_ = 0, hy_ = 0;
 };
 
@@ -108,19 +116,13 @@ bool StrokePainter::findPosition(int& x, int& y) {
         if (tries == kQuickTries && !anyPositionLeft()) return false;
         x = ctx_.random.Random(S_.width());
         y = ctx_.random.Random(S_.height());
-        if (std::abs(S_.scanLine(y)[3 * x + 2] - D_.scanLine(y)[3 * x + 2]) >= T0_) return true;
+        if (far_->at(x, y)) return true;
     }
     return false;
 }
 
 bool StrokePainter::anyPositionLeft() const {
-    for (int y = 0; y < S_.height(); ++y) {
-        const uint8_t* s = S_.scanLine(y);
-        const uint8_t* d = D_.scanLine(y);
-        for (int x = 0; x < S_.width(); ++x)
-            if (std::abs(s[3 * x + 2] - d[3 * x + 2]) >= T0_) return true;
-    }
-    return false;
+    return far_->any();
 }
 
 void StrokePainter::resizeBrush() {
@@ -128,7 +130,19 @@ void StrokePainter::resizeBrush() {
     Q_.setSize(size_, size_);
     hx_ = B_.width() >> 1;
     hy_ = B_.height() >> 1;
+    indexBrush();
+}
+
+void StrokePainter::indexBrush() {
     runs_ = BrushRuns(B_, kBrushEdge);
+    const int w = B_.width(), h = B_.height();
+    weight_.resize(size_t(3) * w * h);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* b = B_.scanLine(y);
+        uint8_t* g = weight_.data() + size_t(3) * w * y;
+        for (int x = 0; x < w; ++x) g[3 * x] = g[3 * x + 1] = g[3 * x + 2] = b[3 * x + 2];
+    }
+    all_.assign(size_t(3) * w, 0xff);
 }
 
 // A random tile (or the user's brush), scaled to the size and turned by a random angle.
@@ -149,7 +163,7 @@ void StrokePainter::newBrush() {
                     {(qw - bw) >> 1, (qh - bh) >> 1, (qw + bw) >> 1, (qh + bh) >> 1});
     }
     Q_.setSize(B_.width(), B_.height());
-    runs_ = BrushRuns(B_, kBrushEdge);
+    indexBrush();
 }
 
 // The mean source colour under the brush, and the allowance: how far the canvas under it is
@@ -185,16 +199,12 @@ StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
 void StrokePainter::paintPatch(int x, int y, const int (&m)[3]) {
     Q_.copyRect({0, 0, Q_.width(), Q_.height()}, D_, {x - hx_, y - hy_, x + hx_, y + hy_});
     const int rows = std::min(Q_.height(), B_.height()), columns = std::min(Q_.width(), B_.width());
-    const int m0 = m[0], m1 = m[1], m2 = m[2];  // kept in registers past the byte stores
+    const int bytes = 3 * B_.width();
+    mean_.resize(bytes);
+    for (int i = 0; i < bytes; ++i) mean_[i] = static_cast<uint8_t>(m[i % 3]);
     ForEachRun(runs_, 1, rows - 1, 1, columns - 1, [&](int o, int first, int last) {
-        const uint8_t* b = B_.scanLine(o);
-        uint8_t* q = Q_.scanLine(o);
-        for (int i = first; i < last; ++i) {
-            const int g = b[3 * i + 2], k = 255 - g;
-            q[3 * i] = static_cast<uint8_t>((q[3 * i] * g + k * m0) >> 8);
-            q[3 * i + 1] = static_cast<uint8_t>((q[3 * i + 1] * g + k * m1) >> 8);
-            q[3 * i + 2] = static_cast<uint8_t>((q[3 * i + 2] * g + k * m2) >> 8);
-        }
+        BlendBytes(Q_.scanLine(o) + 3 * first, weight_.data() + size_t(bytes) * o + 3 * first,
+                   mean_.data(), all_.data(), 3 * (last - first));
     });
 }
 
@@ -225,6 +235,7 @@ bool StrokePainter::layStroke(int x, int y) {
     paintPatch(x, y, under.mean);
     if (!closeEnough(ox, oy, under.allowance)) return false;
     D_.draw(Q_, ox, oy);
+    far_->update(D_, {ox, oy, ox + Q_.width(), oy + Q_.height()});
     return true;
 }
 
@@ -279,6 +290,7 @@ void StrokePainter::run() {
         E_ = Raster(S_.width(), S_.height());
     else
         DrawEdgeStrokes(ctx_, S_, E_, 4, 180, 20);
+    far_.emplace(S_, D_, T0_);
 
     LoadBrushTile(ctx_.art.brushSheet, ctx_.tables.BrushImage, 0);
     B_ = Raster(size_, size_);
@@ -286,7 +298,7 @@ void StrokePainter::run() {
                 {0, 0, ctx_.tables.BrushImage.width(), ctx_.tables.BrushImage.height()});
     hx_ = B_.width() >> 1;
     hy_ = B_.height() >> 1;
-    runs_ = BrushRuns(B_, kBrushEdge);
+    indexBrush();
     Q_ = Raster(size_, size_);
     c_ = 1;
 

@@ -16,6 +16,7 @@
 #include "parallel_rows.h"
 #include "patch_markers.h"
 #include "progress.h"
+#include "texture_tables.h"
 
 namespace ink {
 
@@ -376,6 +377,7 @@ void GrowColourRegions(EffectContext& ctx, const Raster& source, Raster& dest,
                        std::string_view variant) {
     const bool watercolour = variant == "Watercolor";
     PatchStage stage;
+    EnsureTextureTables(ctx.art, ctx.tables);
     stage.texture = VariantTexture(ctx.tables, variant, 2 * ctx.slider(5));
     if (!PaintColourPatches(ctx, source, dest, stage)) return;
     LightenAndBrighten(ctx, dest, watercolour);

@@ -35,4 +35,10 @@ void LoadTextureTables(const Artwork& art, EngineTables& tables, EffectHost& hos
     tables.textureTablesLoaded = true;
 }
 
+void EnsureTextureTables(const Artwork& art, EngineTables& tables) {
+    if (tables.textureTablesLoaded) return;
+    QuietHost quiet;
+    LoadTextureTables(art, tables, quiet);
+}
+
 }  // namespace ink

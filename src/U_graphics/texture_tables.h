@@ -1,6 +1,6 @@
 #pragma once
 // The watercolour and impasto texture tables, filled once when the parameters window is first
-// activated and read by the painting styles.
+// activated (or by the first style that reads them) and read by the painting styles.
 
 #include "artwork.h"
 #include "effect_host.h"
@@ -13,5 +13,9 @@ namespace ink {
 // each picture's mean red, the sum of its red values div 786432. Pending messages run after
 // every row.
 void LoadTextureTables(const Artwork& art, EngineTables& tables, EffectHost& host);
+
+// The tables as above, filled without message runs when nothing has filled them yet (a run that
+// never showed the parameters window); the styles that read them call this first.
+void EnsureTextureTables(const Artwork& art, EngineTables& tables);
 
 }  // namespace ink

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,11 +94,12 @@ TForm6::TForm6(PrintWindowHost& host, QWidget* parent)
 TForm6::~TForm6() = default;
 
 void TForm6::CreateControls() {
-    // The controls take a little more than the 180 pixels the preview is placed beside, so that
-    // the longer captions of some languages fit; the preview still clears them.
-    setFixedSize(500, 330);
+    // The controls take more than the 180 pixels the preview is placed beside, so that the
+    // longer captions of some languages fit; the window is wide enough for the preview of any
+    // common paper size to clear them.
+    setFixedSize(580, 330);
     auto* column = new QWidget(this);
-    column->setGeometry(8, 6, 200, height() - 12);
+    column->setGeometry(8, 6, 256, height() - 12);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
@@ -142,11 +143,12 @@ void TForm6::CreateControls() {
 
     auto* scaleRow = new QHBoxLayout;
     Label2 = new QLabel(column);
+    Label2->setWordWrap(true);  // some languages need two lines beside the scale box
     UpDown1 = new TArrowSpinBox(column);
     UpDown1->setRange(ink::kScaleMin, ink::kScaleMax);
     UpDown1->setSuffix("%");
     UpDown1->setValue(100);
-    scaleRow->addWidget(Label2);
+    scaleRow->addWidget(Label2, 1);
     scaleRow->addWidget(UpDown1);
     v->addLayout(scaleRow);
 

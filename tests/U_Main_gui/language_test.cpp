@@ -1,6 +1,7 @@
-// The interface languages over a real main window with its parameters, frames and add-text
-// windows: the language menu, switching every open window at once, right to left for Arabic,
-// Qt's own dialogs, fonts without missing glyphs, and the choice kept through the settings file.
+// The interface languages over a real main window with its parameters, frames, add-text, print
+// and information windows: the language menu, switching every open window at once, right to left
+// for Arabic, Qt's own dialogs, fonts without missing glyphs, and the choice kept through the
+// settings file.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,20 +11,28 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGlyphRun>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
+#include "U_About/about_window.h"
 #include "U_Main/files/picture_files.h"
 #include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_info.h"
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_Main/windows/panel_widgets.h"
+#include "U_Paypal/donation_window.h"
+#include "U_credits/credits_window.h"
 #include "U_languages/languages.h"
+#include "U_printpreview/print_window.h"
 #include "gui_test_loop.h"
 
 namespace {
@@ -46,6 +55,10 @@ class Languages : public ::testing::Test {
         win.Form4 = &params;
         win.Form5 = &frames;
         win.Form9 = &text;
+        win.Form6 = &print;
+        win.Form3 = &about;
+        win.Form12 = &credits;
+        win.Form8 = &donation;
         win.resize(1000, 700);
         win.show();
         QTest::qWait(10);
@@ -55,6 +68,10 @@ class Languages : public ::testing::Test {
         win.Form4 = nullptr;
         win.Form5 = nullptr;
         win.Form9 = nullptr;
+        win.Form6 = nullptr;
+        win.Form3 = nullptr;
+        win.Form12 = nullptr;
+        win.Form8 = nullptr;
     }
     void choose(std::string_view language) { win.LanguageItem(language)->trigger(); }
     bool shows(const QWidget& window, const std::string& caption) {
@@ -71,6 +88,12 @@ class Languages : public ::testing::Test {
     TForm5 frames{framesHost};
     MainWindowTextHost textHost{win};
     TForm9 text{textHost};
+    MainWindowPrintHost printHost{win};
+    TForm6 print{printHost};
+    MainWindowInfoHost infoHost{win};
+    TForm3 about{infoHost};
+    TForm12 credits{infoHost};
+    TForm8 donation{infoHost};
 };
 
 TEST_F(Languages, MenuHoldsEveryLanguageAsARadioItem) {
@@ -127,6 +150,11 @@ TEST_F(Languages, SwitchingUpdatesEveryOpenWindowAndTheSliderCaptions) {
     EXPECT_EQ(frames.ComboBox1->itemText(0), "Cadre simple ");
     EXPECT_EQ(text.windowTitle(), "Ajouter du texte");
     EXPECT_EQ(text.ComboBox1->itemText(1), "En haut à gauche");
+    EXPECT_EQ(print.windowTitle(), "Aperçu avant impression");
+    EXPECT_EQ(about.windowTitle(), "À propos d'Inkmorphosis");
+    EXPECT_EQ(credits.windowTitle(), "Crédits");
+    EXPECT_EQ(donation.windowTitle(), "Que diriez-vous d'une bonne tasse de café...");
+    EXPECT_EQ(donation.ListBox2->item(0)->text(), "$1.50 - un bon café");
 
     choose("German");
     EXPECT_EQ(win.File1->title(), "Datei");
@@ -200,7 +228,7 @@ TEST_F(Languages, EveryTextHasItsGlyphs) {
 }
 
 // The captions the language step writes into controls of a fixed size that cannot show them
-// whole: labels, buttons, check boxes, list boxes and menu bars.
+// whole: labels, buttons, check boxes, radio buttons, group boxes, list boxes and menu bars.
 QStringList Clipped(QWidget& window) {
     QStringList clipped;
     const auto check = [&](const QWidget* w, const QString& text, int room) {
@@ -222,6 +250,10 @@ QStringList Clipped(QWidget& window) {
     }
     for (const QCheckBox* box : window.findChildren<QCheckBox*>())
         check(box, box->text(), box->width() - 20);
+    for (const QRadioButton* button : window.findChildren<QRadioButton*>())
+        check(button, button->text(), button->width() - 20);
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        check(box, box->title(), box->width() - 16);
     for (const QComboBox* box : window.findChildren<QComboBox*>())
         for (int i = 0; i < box->count(); ++i) check(box, box->itemText(i), box->width() - 28);
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
@@ -235,9 +267,14 @@ QStringList Clipped(QWidget& window) {
 }
 
 TEST_F(Languages, EveryCaptionFitsItsControl) {
+    // Windows laid out by Qt's layouts measure their controls once shown.
+    for (QWidget* window : std::initializer_list<QWidget*>{&print, &credits, &donation})
+        window->show();
     for (const ink::Language& language : ink::Languages()) {
         choose(language.name);
-        for (QWidget* window : std::initializer_list<QWidget*>{&win, &params, &frames, &text})
+        QCoreApplication::processEvents();
+        for (QWidget* window : std::initializer_list<QWidget*>{&win, &params, &frames, &text,
+                                                               &print, &credits, &donation})
             EXPECT_EQ(Clipped(*window).join("; ").toStdString(), "")
                 << language.name << " in " << window->objectName().toStdString();
     }

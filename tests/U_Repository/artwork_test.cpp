@@ -159,7 +159,7 @@ TEST(Artwork, SurfacesAreGrey) {
     EXPECT_TRUE(IsGrey(Art().oldPaper));
     EXPECT_TRUE(IsGrey(Art().brushShape));
     // The watercolour and impasto styles use the deviation from the mean: there must be relief.
-    for (const Raster* r : {&Art().watercolorTexture, &Art().impastoTexture}) {
+    for (const Raster* r : {&Art().watercolorTexture.get(), &Art().impastoTexture.get()}) {
         int lo = 255, hi = 0;
         for (int x = 0; x < 1024; ++x)
             lo = std::min<int>(lo, r->pixel(x, 300).r), hi = std::max<int>(hi, r->pixel(x, 300).r);
@@ -188,8 +188,8 @@ TEST(Artwork, BrushTilesAreDarkMarksInsideWhiteTiles) {
         for (int x = 0; x < 250; ++x) dark += b.pixel(x, y).r < 128;
     EXPECT_GT(dark, 250 * 250 / 4);
     // Brush shape: full effect in the middle, none in the corners.
-    EXPECT_LT(Art().brushShape.pixel(100, 100).r, 30);
-    EXPECT_EQ(Art().brushShape.pixel(0, 0).r, 255);
+    EXPECT_LT(Art().brushShape.get().pixel(100, 100).r, 30);
+    EXPECT_EQ(Art().brushShape.get().pixel(0, 0).r, 255);
 }
 
 TEST(Artwork, FramesHaveAWindowAlongTheirCentreLines) {

@@ -111,7 +111,7 @@ TEST(ShadePencilTones, GreyPicksTheToneTile) {
     } cases[] = {{0, 0, (155 * 255 + 100 * 50) / 255}, {255, 255, 254}};
     for (const Case& c : cases) {
         PencilFixture f(24);
-        f.engine.art.pencilTones.fillRect({0, 0, 256, 205}, Grey(50));
+        f.engine.art.pencilTones.edit().fillRect({0, 0, 256, 205}, Grey(50));
         f.engine.params.setSlider(3, 50);
         f.engine.params.setSlider(4, c.lighten);
         Raster dest(8, 8);

@@ -15,7 +15,8 @@ TEST(LoadTextureTables, StoresRedByColumnThenRowWithNominalMean) {
     art.watercolorTexture = Raster(1024, 768);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
-            art.watercolorTexture.setPixel(x, y, {7, 9, static_cast<uint8_t>((x + 3 * y) % 256)});
+            art.watercolorTexture.edit().setPixel(x, y,
+                                                  {7, 9, static_cast<uint8_t>((x + 3 * y) % 256)});
     art.impastoTexture = Raster(10, 4, Bgr{0, 0, 200});  // smaller than its table
     EngineTables tables;
     CountingHost host;

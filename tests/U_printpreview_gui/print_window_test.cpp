@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +115,23 @@ TEST_F(PrintWindow, ShowingTurnsThePageToTheDrawing) {
     form->RadioButton5->click();
     EXPECT_EQ(form->printer().pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(form->previewRect().height(), 130);
+}
+
+TEST_F(PrintWindow, PreviewOfCommonPapersClearsTheControls) {
+    open(1000, 800);
+    const int controlsRight =
+        form->GroupBox1->mapTo(form.get(), QPoint(form->GroupBox1->width(), 0)).x();
+    for (const QPageSize::PageSizeId paper :
+         {QPageSize::A4, QPageSize::A3, QPageSize::Letter, QPageSize::Legal}) {
+        for (const bool landscape : {false, true}) {
+            form->printer().setPageSize(QPageSize(paper));
+            form->OrientationClick(landscape);
+            const QRect preview = form->previewRect();
+            EXPECT_GT(preview.left(), controlsRight) << paper << " " << landscape;
+            EXPECT_LE(preview.right() + 7, form->width()) << paper << " " << landscape;
+            EXPECT_LE(preview.bottom() + 7, form->Button2->y()) << paper << " " << landscape;
+        }
+    }
 }
 
 TEST_F(PrintWindow, ArrowsChooseUserDefinedAndFullPageFillsThePage) {

@@ -1,19 +1,21 @@
-// sketch_sheet hashes [big]   prints a checksum of every sketch style's output on the test photos
-//                              (full conversion, preview, soften + texture) and, with "big", on a
-//                              12-megapixel picture; compare two runs to prove a change kept every
-//                              bit.
+// sketch_sheet hashes [big|small [STYLE]]
+//                              prints a checksum of every sketch style's output (or STYLE's) on the
+//                              test photos (full conversion, preview, soften + texture) and, with
+//                              "big", on a 12-megapixel picture; compare two runs to prove a change
+//                              kept every bit.
 // sketch_sheet sheet OUT.png  writes a contact sheet of the styles on the test photos.
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "U_Main/files/picture_files.h"
+#include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/main_state.h"
-#include "U_Main/files/picture_files.h"
-#include "U_Main/files/startup_pictures.h"
 #include "U_graphics/canvas.h"
 #include "U_graphics/lcg.h"
 #include "U_graphics/resample.h"
@@ -87,7 +89,7 @@ struct Runner {
     SheetHost host;
 };
 
-int Hashes(bool big) {
+int Hashes(bool big, int onlyStyle) {
     Runner runner;
     std::vector<std::pair<std::string, Raster>> pictures;
     for (const char* name : {"chelsea.png", "coffee.png", "astronaut.png"}) {
@@ -101,6 +103,7 @@ int Hashes(bool big) {
     for (const auto& [name, picture] : pictures)
         for (int style : kStyles)
             for (int mode = 0; mode < 3; ++mode) {
+                if (onlyStyle >= 0 && style != onlyStyle) continue;
                 const bool preview = mode == 1, finishing = mode == 2;
                 if (picture.width() > 1000 && mode != 0) continue;
                 const uint64_t h = Hash(runner.run(picture, style, preview, finishing));
@@ -152,8 +155,10 @@ int Sheet(const std::string& out) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "hashes") return ink::Hashes(argc > 2 && std::string(argv[2]) == "big");
+    if (mode == "hashes")
+        return ink::Hashes(argc > 2 && std::string(argv[2]) == "big",
+                           argc > 3 ? std::atoi(argv[3]) : -1);
     if (mode == "sheet" && argc > 2) return ink::Sheet(argv[2]);
-    std::fprintf(stderr, "usage: sketch_sheet hashes [big] | sheet OUT.png\n");
+    std::fprintf(stderr, "usage: sketch_sheet hashes [big|small [STYLE]] | sheet OUT.png\n");
     return 2;
 }

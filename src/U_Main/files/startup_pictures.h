@@ -6,8 +6,9 @@ struct EngineState;
 struct MainState;
 class History;
 
-// The engine's pictures from the program's resources, the watercolour and impasto tables, and
-// the first paper texture in the texture picture.
+// The engine's pictures from the program's resources and the paper texture of the settings, each
+// made when first read; the watercolour and impasto tables are filled by the styles that read
+// them, when the parameters window has not filled them before.
 void LoadEngineResources(EngineState& engine);
 
 // LoadEngineResources, and the start-up picture loaded as any picture is: the source, the drawing

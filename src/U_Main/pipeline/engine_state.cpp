@@ -6,12 +6,16 @@
 
 namespace ink {
 
-EngineState::EngineState() : random(ClockSeed()), paperTexture(256, 256) {}
+EngineState::EngineState() : random(ClockSeed()), paperTexture(Raster(256, 256)) {}
 
 void EngineState::selectTexture(int n) {
     if (n < 0) n = 0;
-    if (art.paperTextures.empty()) return;
-    CopyTile(art.paperTextures, paperTexture, 256, 256, n % 5, n / 5);
+    // Without a sheet the texture stays white, as it starts.
+    paperTexture = LazyPicture::Deferred([&sheet = art.paperTextures, n] {
+        Raster tile(256, 256);
+        if (!sheet.get().empty()) CopyTile(sheet, tile, 256, 256, n % 5, n / 5);
+        return tile;
+    });
 }
 
 uint32_t ClockSeed() {

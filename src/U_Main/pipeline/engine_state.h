@@ -16,11 +16,15 @@ namespace ink {
 
 struct EngineState {
     EngineState();
+    // Contexts and the paper texture's cutting refer to the members.
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
 
     EffectContext context(EffectHost& host) {
         return {params, frame, art, tables, random, paperTexture, mean, host};
     }
-    // Copies paper texture n (0..9; -1 counts as 0) from the texture sheet into paperTexture.
+    // Paper texture n (0..9; -1 counts as 0) of the texture sheet becomes paperTexture, cut from
+    // the sheet when a drawing first reads it.
     void selectTexture(int n);
 
     ParameterStore params;
@@ -30,7 +34,7 @@ struct EngineState {
     Artwork art;
     EngineTables tables;
     Lcg random;
-    Raster paperTexture;
+    LazyPicture paperTexture;
     MeanColour mean;
 };
 

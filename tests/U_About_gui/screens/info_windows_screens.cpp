@@ -2,8 +2,10 @@
 // credits window and the donation window, each over a real main window holding a drawing.
 // Run under Xvfb:
 //   Xvfb :19 -screen 0 1600x1000x24 &
-//   DISPLAY=:19 build/tests/info_windows_screens tests/data/coffee.png docs/screenshots
+//   DISPLAY=:19 build/tests/info_windows_screens tests/data/coffee.png docs/screenshots [LANGUAGE]
+// A language (its English name, "Russian") shows the windows in it.
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
@@ -37,7 +39,7 @@ void Shoot(QWidget& window, const QString& file, int margin = 40) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        qWarning("usage: info_windows_screens PHOTO OUTPUT_FOLDER");
+        qWarning("usage: info_windows_screens PHOTO OUTPUT_FOLDER [LANGUAGE]");
         return 2;
     }
     const QString photo = QString::fromLocal8Bit(argv[1]), out = QString::fromLocal8Bit(argv[2]);
@@ -65,6 +67,14 @@ int main(int argc, char** argv) {
     Settle(100);
     win.FormActivate();
     win.ApplicationIdle();
+    if (argc > 3) {
+        QAction* language = win.LanguageItem(argv[3]);
+        if (!language) {
+            qWarning("no language named %s", argv[3]);
+            return 2;
+        }
+        language->trigger();
+    }
     win.LoadImageFile(photo);
     Settle(100);
     win.CancelRequest = false;
