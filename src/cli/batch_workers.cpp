@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "U_Main/files/picture_limits.h"
+#include "U_Main/files/startup_pictures.h"
 #include "U_Main/pipeline/conversion_host.h"
 #include "U_graphics/parallel_rows.h"
 #include "cli_conversion.h"
@@ -96,7 +97,10 @@ void RunConversions(const std::vector<BatchItem>& items, const ConvertOptions& o
     auto work = [&] {
         // The batch's parallelism is across files: each conversion keeps to its own thread.
         SetRowThreadLimit(1);
-        EngineState engine = prepared;
+        // Its own artwork, decoded as its styles first read it; the settings come from
+        // `prepared` before each file.
+        EngineState engine;
+        LoadEngineResources(engine);
         for (size_t i; !interrupt.load() && (i = next.fetch_add(1)) < items.size();) {
             FileOutcome outcome = ConvertOne(i, items[i], engine, prepared, options, interrupt);
             const std::lock_guard guard(lock);
