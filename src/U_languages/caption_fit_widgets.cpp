@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QVariant>
@@ -54,11 +56,7 @@ QString BrokenInTwo(const QString& text, const QFontMetrics& metrics) {
     return best;
 }
 
-}  // namespace
-
-void FitCaption(QAbstractButton* button) {
-    if (!button->property(kDesignPoints).isValid())
-        button->setProperty(kDesignPoints, button->font().pointSizeF());
+void Fit(QAbstractButton* button) {
     QFont font = Sized(button, button->property(kDesignPoints).toDouble());
     button->setFont(font);
     const QString text = QString(button->text()).replace('\n', ' ');
@@ -75,6 +73,38 @@ void FitCaption(QAbstractButton* button) {
         }
         font = Sized(button, std::max(kSmallestPoints, font.pointSizeF() - 0.5));
     }
+}
+
+// A window captioned while hidden may get its buttons' sizes and the language's fonts only when
+// it is shown: the caption is fitted again to the size and font the button ends up with.
+class RefitOnResize : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool changed = event->type() == QEvent::Resize || event->type() == QEvent::FontChange;
+        if (changed && !fitting_) {
+            fitting_ = true;
+            Fit(static_cast<QAbstractButton*>(watched));
+            fitting_ = false;
+        }
+        return false;
+    }
+
+  private:
+    bool fitting_ = false;
+};
+
+}  // namespace
+
+void FitCaption(QAbstractButton* button) {
+    if (!button->property(kDesignPoints).isValid()) {
+        button->setProperty(kDesignPoints, button->font().pointSizeF());
+        static auto* refit = new RefitOnResize(QCoreApplication::instance());
+        button->installEventFilter(refit);
+    }
+    Fit(button);
 }
 
 }  // namespace ink

@@ -7,7 +7,8 @@ class QAbstractButton;
 
 namespace ink {
 
-// Call after setting the button's caption.
+// Call after setting the button's caption; the caption is fitted again when the button's size
+// changes.
 void FitCaption(QAbstractButton* button);
 
 }  // namespace ink

@@ -8,6 +8,7 @@
 
 #include "U_controls/preview_box_window.h"
 #include "U_graphics/effect_host.h"
+#include "U_languages/caption_fit_widgets.h"
 #include "U_languages/texts.h"
 #include "U_retouch/modify_preview.h"
 
@@ -73,7 +74,7 @@ void TForm11::CreateControls() {
     Button3->setGeometry(356, 176, 150, 28);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Button2 = new QPushButton(this);
-    Button2->setGeometry(200, 224, 150, 30);
+    Button2->setGeometry(170, 224, 180, 30);  // nothing to its left: room for long captions
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Button1 = new QPushButton(this);
@@ -87,6 +88,7 @@ void TForm11::applyTexts() {
     Button3->setText(Text(164));
     Button2->setText(Text(165));
     Button1->setText(Text(137));
+    for (QPushButton* button : {Button1, Button2, Button3}) ink::FitCaption(button);
 }
 
 void TForm11::ShowValue(int n) {

@@ -54,7 +54,7 @@ FileOutcome ConvertOne(size_t index, const BatchItem& item, EngineState& engine,
     outcome.index = index;
     MainState state;
     try {
-        InputPicture input = ReadInput(item.input);
+        PictureFile input = ReadInput(item.input);
         RestorePrepared(engine, prepared);
         SeedForOneFile(options, engine);
         WorkerHost host(interrupt);

@@ -29,12 +29,11 @@ void RunSourceSteps(const std::vector<SourceStep>& steps, EngineState& engine, M
 
 }  // namespace
 
-InputPicture ReadInput(const std::string& input) {
-    if (!HasWrittenFormatExtension(input))
+PictureFile ReadInput(const std::string& input) {
+    std::optional<PictureFile> file = ReadPictureFile(QString::fromStdString(input));
+    if (!file)
         throw CliUsageError("INPUT must be a .jpg, .jpeg, .png or .bmp picture: '" + input + "'");
-    InputPicture in;
-    in.picture = DecodeOpenedFile(QString::fromStdString(input), in.dpi);
-    return in;
+    return std::move(*file);
 }
 
 void PrepareEngine(const ConvertOptions& o, EngineState& engine, std::ostream& warnings) {
@@ -86,10 +85,9 @@ void SeedForOneFile(const ConvertOptions& o, EngineState& engine) {
 }
 
 void ConvertPicture(const ConvertOptions& o, EngineState& engine, MainState& state,
-                    InputPicture input, ConversionHost& host) {
+                    PictureFile input, ConversionHost& host) {
     History history(engine.mean);
-    LoadSourcePicture(state, history, std::move(input.picture));
-    state.Dpi = input.dpi;
+    LoadPictureFile(state, history, std::move(input));
     RunSourceSteps(o.sourceSteps, engine, state, history, host);
     Conversion conversion(engine, state, host);
     conversion.Timer1Timer();

@@ -8,21 +8,16 @@
 #include "U_Main/files/picture_files.h"
 #include "U_Main/pipeline/engine_state.h"
 #include "U_Main/pipeline/main_state.h"
+#include "U_Main/pipeline/picture_commands.h"
 #include "cli_options.h"
 
 namespace ink {
 
 class ConversionHost;
 
-struct InputPicture {
-    Raster picture;
-    int dpi = 72;
-};
-
-// INPUT decoded as the open dialog decodes it: upright, with a JPEG's resolution. Throws
-// CliUsageError for a file type the program does not open and PictureError for a file it cannot
-// read.
-InputPicture ReadInput(const std::string& input);
+// INPUT read as a file named on a command line is (ReadPictureFile). Throws CliUsageError for a
+// file type the program does not open and PictureError for a file it cannot read.
+PictureFile ReadInput(const std::string& input);
 
 // The program's pictures and tables, then the options: parameter file, style, sliders, soften,
 // texture, frame and text. Throws CliUsageError for a setting this build cannot honour; a
@@ -33,11 +28,11 @@ void PrepareEngine(const ConvertOptions& o, EngineState& engine, std::ostream& w
 // otherwise it is seeded from the clock.
 void SeedForOneFile(const ConvertOptions& o, EngineState& engine);
 
-// The picture loaded as every picture is (the source, its copy the drawing, both recorded, which
-// sets the mean colour), the options' source steps (--rotate, --resize, ...), then the style:
-// state.drawing is the result.
+// The picture loaded as every picture file is (LoadPictureFile: the source, its copy the drawing,
+// both recorded, which sets the mean colour), the options' source steps (--rotate, --resize, ...),
+// then the style: state.drawing is the result.
 void ConvertPicture(const ConvertOptions& o, EngineState& engine, MainState& state,
-                    InputPicture input, ConversionHost& host);
+                    PictureFile input, ConversionHost& host);
 
 // What to tell when the text did not fit on the drawing and only its part on it was drawn; empty
 // otherwise.

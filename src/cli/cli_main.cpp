@@ -29,7 +29,7 @@ int RunConvert(const ConvertOptions& o, Step& step) {
     // The picture first: a file that is no picture is refused before the artwork is loaded.
     MainState state;
     step = {"load the picture"};
-    InputPicture input = ReadInput(o.input);
+    PictureFile input = ReadInput(o.input);
     step = {"make the drawing", input.picture.width(), input.picture.height()};
     EngineState engine;
     PrepareEngine(o, engine, std::cerr);

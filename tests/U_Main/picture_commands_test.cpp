@@ -114,9 +114,9 @@ TEST_F(PictureCommandsTest, EveryRoadRecordsThePictureAndItsMeanColour) {
     test::WriteBytes(png.toStdString(), EncodePng(Raster(8, 6, Bgr{10, 20, 30}), 3));
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"open dialog", [&] { OpenPicture(state, history, jpeg, jpeg); }},
-        {"command line, dropped file", [&] { ASSERT_TRUE(LoadImageFile(state, history, png)); }},
-        {"web, -silent, inkmorphosis-cli",
-         [&] { LoadSourcePicture(state, history, Gradient(9, 4)); }},
+        {"command line, dropped file, -silent, inkmorphosis-cli",
+         [&] { ASSERT_TRUE(LoadImageFile(state, history, png)); }},
+        {"web address", [&] { LoadSourcePicture(state, history, Gradient(9, 4)); }},
         {"paste",
          [&] {
              PastePicture(state, history, Raster(7, 7, Bgr{200, 0, 0}), "");

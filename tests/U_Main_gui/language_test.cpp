@@ -1,7 +1,6 @@
-// The interface languages over a real main window with its parameters, frames, add-text, print
-// and information windows: the language menu, switching every open window at once, right to left
-// for Arabic, Qt's own dialogs, fonts without missing glyphs, and the choice kept through the
-// settings file.
+// The interface languages over a real main window with every window it captions: the language menu,
+// switching every open window at once, right to left for Arabic, Qt's own dialogs, fonts without
+// missing glyphs, and the choice kept through the settings file.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,11 +28,15 @@
 #include "U_Main/windows/main_window.h"
 #include "U_Main/windows/main_window_info.h"
 #include "U_Main/windows/main_window_parameters.h"
+#include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
 #include "U_credits/credits_window.h"
 #include "U_languages/languages.h"
+#include "U_manualbrush/brush_window.h"
 #include "U_printpreview/print_window.h"
+#include "U_resize/resize_window.h"
+#include "U_retouch/modify_window.h"
 #include "gui_test_loop.h"
 
 namespace {
@@ -52,26 +56,38 @@ class Languages : public ::testing::Test {
   protected:
     void SetUp() override {
         win.SettingsPath = dir.path() + "/Inkmorphosis.ini";
+        win.Form3 = &about;
         win.Form4 = &params;
         win.Form5 = &frames;
-        win.Form9 = &text;
         win.Form6 = &print;
-        win.Form3 = &about;
-        win.Form12 = &credits;
         win.Form8 = &donation;
+        win.Form9 = &text;
+        win.Form10 = &resize;
+        win.Form11 = &modify;
+        win.Form12 = &credits;
+        win.Form13 = &brush;
         win.resize(1000, 700);
         win.show();
         QTest::qWait(10);
     }
     void TearDown() override {
         win.LanguageItem("English")->trigger();
+        for (QWidget* window : windows()) window->hide();
+        win.Form3 = nullptr;
         win.Form4 = nullptr;
         win.Form5 = nullptr;
-        win.Form9 = nullptr;
         win.Form6 = nullptr;
-        win.Form3 = nullptr;
-        win.Form12 = nullptr;
         win.Form8 = nullptr;
+        win.Form9 = nullptr;
+        win.Form10 = nullptr;
+        win.Form11 = nullptr;
+        win.Form12 = nullptr;
+        win.Form13 = nullptr;
+    }
+    // The windows the language step captions besides the main window.
+    std::vector<QWidget*> windows() {
+        return {&about, &params, &frames, &print,   &donation,
+                &text,  &resize, &modify, &credits, &brush};
     }
     void choose(std::string_view language) { win.LanguageItem(language)->trigger(); }
     bool shows(const QWidget& window, const std::string& caption) {
@@ -88,12 +104,18 @@ class Languages : public ::testing::Test {
     TForm5 frames{framesHost};
     MainWindowTextHost textHost{win};
     TForm9 text{textHost};
-    MainWindowPrintHost printHost{win};
-    TForm6 print{printHost};
     MainWindowInfoHost infoHost{win};
     TForm3 about{infoHost};
-    TForm12 credits{infoHost};
     TForm8 donation{infoHost};
+    TForm12 credits{infoHost};
+    MainWindowPrintHost printHost{win};
+    TForm6 print{printHost};
+    MainWindowResizeHost resizeHost{win};
+    TForm10 resize{resizeHost};
+    MainWindowModifyHost modifyHost{win};
+    TForm11 modify{modifyHost};
+    MainWindowBrushHost brushHost{win};
+    TForm13 brush{brushHost};
 };
 
 TEST_F(Languages, MenuHoldsEveryLanguageAsARadioItem) {
@@ -128,10 +150,15 @@ TEST_F(Languages, MenuHoldsEveryLanguageAsARadioItem) {
 }
 
 TEST_F(Languages, SwitchingUpdatesEveryOpenWindowAndTheSliderCaptions) {
-    params.show();
-    frames.show();
-    text.show();
+    // The windows that stay open beside the main window; the others are modal.
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&params, &frames, &text, &print, &modify, &brush})
+        window->show();
     ASSERT_TRUE(shows(params, "Edge threshold"));
+    // Each window's caption, by text number.
+    const std::vector<std::pair<QWidget*, int>> captions = {
+        {&about, 23}, {&params, 42},  {&frames, 115}, {&print, 126},   {&donation, 135},
+        {&text, 138}, {&resize, 153}, {&modify, 158}, {&credits, 169}, {&brush, 203}};
 
     choose("French");
     EXPECT_EQ(win.File1->title(), "Fichier");
@@ -150,10 +177,11 @@ TEST_F(Languages, SwitchingUpdatesEveryOpenWindowAndTheSliderCaptions) {
     EXPECT_EQ(frames.ComboBox1->itemText(0), "Cadre simple ");
     EXPECT_EQ(text.windowTitle(), "Ajouter du texte");
     EXPECT_EQ(text.ComboBox1->itemText(1), "En haut à gauche");
-    EXPECT_EQ(print.windowTitle(), "Aperçu avant impression");
-    EXPECT_EQ(about.windowTitle(), "À propos d'Inkmorphosis");
-    EXPECT_EQ(credits.windowTitle(), "Crédits");
-    EXPECT_EQ(donation.windowTitle(), "Que diriez-vous d'une bonne tasse de café...");
+    for (const auto& [window, n] : captions) {
+        EXPECT_EQ(window->windowTitle().trimmed(), Q(ink::text(n)).trimmed()) << n;
+        EXPECT_NE(window->windowTitle().trimmed(), Q((*ink::LanguageTexts("English"))[n]).trimmed())
+            << n;
+    }
     EXPECT_EQ(donation.ListBox2->item(0)->text(), "$1.50 - un bon café");
 
     choose("German");
@@ -191,9 +219,27 @@ TEST_F(Languages, ArabReadsRightToLeftWithoutMirroringThePictures) {
     EXPECT_EQ(QColor(shot.pixel(left)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(shot.pixel(right)), QColor(0, 0, 255));
 
+    // The icon bar and the status strip read from the right: the open icon first, the zoom
+    // icons last; the picture's name on the right, the style on the left.
+    EXPECT_GT(win.icon[1]->x(), win.icon[2]->x());
+    EXPECT_GT(win.icon[14]->x(), win.icon[15]->x());
+    EXPECT_LT(win.icon[17]->x(), win.icon[15]->x());
+    EXPECT_EQ(win.icon[1]->geometry().right(), win.Panel1->width() - 1 - ink::IconLeft(1));
+    EXPECT_LT(win.Label2->x(), win.icon[14]->x());
+    EXPECT_GT(win.Label1->x(), win.Label4->x());
+    EXPECT_TRUE(win.Label1->alignment() & Qt::AlignRight);
+    // A click goes to the icon under the pointer: zoom out steps the zoom down.
+    const QPoint zoomOut = win.icon[15]->geometry().center();
+    QTest::mouseMove(win.Panel1, zoomOut);
+    QTest::mousePress(win.Panel1, Qt::RightButton, {}, zoomOut);
+    QTest::mouseRelease(win.Panel1, Qt::RightButton, {}, zoomOut);
+    EXPECT_EQ(win.zoom(), ink::StepZoomOut(100));
+
     choose("English");
     EXPECT_EQ(win.layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(win.File1->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(win.icon[1]->x(), ink::IconLeft(1));
+    EXPECT_LT(win.Label1->x(), win.Label4->x());
 }
 
 TEST_F(Languages, StandardDialogsSpeakTheLanguage) {
@@ -209,11 +255,15 @@ TEST_F(Languages, StandardDialogsSpeakTheLanguage) {
 }
 
 // Every text of every language is laid out in the font the language applies; no character may
-// fall to the missing-glyph box.
+// fall to the missing-glyph box. A script's own face writes the whole caption, digits and Latin
+// letters too: the locale's default for the script may be a fixed-width face.
 TEST_F(Languages, EveryTextHasItsGlyphs) {
     for (const ink::Language& language : ink::Languages()) {
         choose(language.name);
         const QFont font = QApplication::font("QMenu");
+        if (!language.fontFamily.empty()) {
+            EXPECT_EQ(QFontInfo(font).family(), QFontInfo(QFont(Q(language.fontFamily))).family());
+        }
         for (int n = 0; n < ink::kTextCount; ++n) {
             QTextLayout layout(Q(ink::text(n)), font);
             layout.beginLayout();
@@ -232,6 +282,7 @@ TEST_F(Languages, EveryTextHasItsGlyphs) {
 QStringList Clipped(QWidget& window) {
     QStringList clipped;
     const auto check = [&](const QWidget* w, const QString& text, int room) {
+        if (!w->isVisibleTo(&window)) return;
         int widest = 0;
         for (const QString& line : text.split('\n'))
             widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
@@ -267,16 +318,16 @@ QStringList Clipped(QWidget& window) {
 }
 
 TEST_F(Languages, EveryCaptionFitsItsControl) {
-    // Windows laid out by Qt's layouts measure their controls once shown.
-    for (QWidget* window : std::initializer_list<QWidget*>{&print, &credits, &donation})
-        window->show();
     for (const ink::Language& language : ink::Languages()) {
         choose(language.name);
-        QCoreApplication::processEvents();
-        for (QWidget* window : std::initializer_list<QWidget*>{&win, &params, &frames, &text,
-                                                               &print, &credits, &donation})
+        EXPECT_EQ(Clipped(win).join("; ").toStdString(), "") << language.name;
+        for (QWidget* window : windows()) {
+            window->show();
+            QCoreApplication::processEvents();
             EXPECT_EQ(Clipped(*window).join("; ").toStdString(), "")
                 << language.name << " in " << window->objectName().toStdString();
+            window->hide();
+        }
     }
 }
 

@@ -73,16 +73,16 @@ int RunSilent(const SilentArguments& a, EngineState& engine, MainState& state, H
             textureNumber = ParseSilentNumber(a.textureNumber, "texture number");
 
         // The picture before the artwork: a file that is no picture is refused at once.
-        std::optional<Raster> picture;
+        std::optional<PictureFile> picture;
         if (!a.input.empty()) {
-            picture = LoadPictureByExtension(a.input);
+            picture = ReadPictureFile(QString::fromStdString(a.input));
             if (!picture)
                 throw PictureError("'" + a.input +
                                    "' is not a picture type the program opens (.jpg, .jpeg, "
                                    ".png, .bmp)");
         }
         if (loadResources) loadResources();
-        if (picture) LoadSourcePicture(state, history, std::move(*picture));
+        if (picture) LoadPictureFile(state, history, std::move(*picture));
         step = "make the drawing";
 
         ParameterStore& p = engine.params;

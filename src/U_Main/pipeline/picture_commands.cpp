@@ -81,17 +81,26 @@ bool OpenPicture(MainState& state, History& history, const QString& chosen,
     return named;
 }
 
-bool LoadImageFile(MainState& state, History& history, const QString& path) {
-    std::optional<Raster> picture = LoadPictureByExtension(path.toStdString());
-    if (!picture) return false;
+std::optional<PictureFile> ReadPictureFile(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
-    state.Dpi = 72;
-    if (extension == "jpg" || extension == "jpeg") {
-        const Bytes data = ReadWholeFile(path.toStdString());
-        state.Dpi = ReadJpegDensity(data, ReadExifOrientation(data));
-    }
-    state.ImageName = QFileInfo(path).fileName().toStdString();
-    LoadSourcePicture(state, history, std::move(*picture));
+    if (extension != "jpg" && extension != "jpeg" && extension != "png" && extension != "bmp")
+        return std::nullopt;
+    PictureFile file;
+    file.picture = DecodeOpenedFile(path, file.dpi);
+    file.name = QFileInfo(path).fileName().toStdString();
+    return file;
+}
+
+void LoadPictureFile(MainState& state, History& history, PictureFile file) {
+    state.Dpi = file.dpi;
+    state.ImageName = std::move(file.name);
+    LoadSourcePicture(state, history, std::move(file.picture));
+}
+
+bool LoadImageFile(MainState& state, History& history, const QString& path) {
+    std::optional<PictureFile> file = ReadPictureFile(path);
+    if (!file) return false;
+    LoadPictureFile(state, history, std::move(*file));
     return true;
 }
 

@@ -30,9 +30,23 @@ Raster DecodeOpenedFile(const QString& path, int& dpi);
 bool OpenPicture(MainState& state, History& history, const QString& chosen,
                  const QString& dialogFile, std::string* openDirectory = nullptr);
 
-// LoadImageFile (the command line, a dropped file, batch and scripts): the file as the new source,
-// its copy as the drawing, named and with its resolution as the open dialog's picture is. False
-// (nothing changed) for an extension other than .jpg, .jpeg, .png, .bmp.
+// A picture file decoded as the open dialog decodes it, with its name and resolution.
+struct PictureFile {
+    Raster picture;
+    int dpi = 72;
+    std::string name;  // the file's name without its folder
+};
+
+// Reads a file named on a command line or dropped (by the window, -silent, inkmorphosis-cli, batch
+// and scripts) as the open dialog reads its choice. nullopt for an extension other than .jpg,
+// .jpeg, .png, .bmp; PictureError for a file that does not decode.
+std::optional<PictureFile> ReadPictureFile(const QString& path);
+
+// The read file becomes the source, named and with its resolution, through LoadSourcePicture.
+void LoadPictureFile(MainState& state, History& history, PictureFile file);
+
+// LoadImageFile (the command line, a dropped file, batch and scripts): ReadPictureFile, then
+// LoadPictureFile. False (nothing changed) for an extension the program does not open.
 bool LoadImageFile(MainState& state, History& history, const QString& path);
 
 // Paste: a clipboard bitmap, if any, becomes the source; the drawing follows only when the sizes

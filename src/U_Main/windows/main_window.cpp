@@ -130,7 +130,6 @@ void TForm1::CreateControls() {
         icon[n]->setAttribute(Qt::WA_OpaquePaintEvent, false);
         icon[n]->setAttribute(Qt::WA_TranslucentBackground);
         icon[n]->resize(32, 32);
-        if (n <= 14) icon[n]->move(ink::IconLeft(n), 9);
     }
     Label2 = new QLabel(Panel1);
     Label2->setObjectName("Label2");
@@ -360,20 +359,33 @@ void TForm1::FormResize() {
     };
     place(ResizeImage, layout_.splitter);
     place(Panel1, layout_.iconBar);
-    icon[15]->move(layout_.icon15Left, 9);
-    icon[16]->move(layout_.icon16Left, 9);
-    icon[17]->move(layout_.icon17Left, 9);
-    SkinEdit1->move(layout_.zoomBoxLeft, 13);
-    Label2->setGeometry(layout_.zoomBoxLeft - 10, 13, SkinEdit1->width() + 10, 24);
+    // The icon bar and the status strip read in the window's order; the picture panels keep
+    // theirs, source on the left.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    auto inOrder = [rtl](QWidget* w, int left, int top, int width, int height) {
+        const int room = w->parentWidget()->width();
+        w->setGeometry(rtl ? room - left - width : left, top, width, height);
+    };
+    for (int n = 1; n <= 14; ++n) inOrder(icon[n], ink::IconLeft(n), 9, 32, 32);
+    inOrder(icon[15], layout_.icon15Left, 9, 32, 32);
+    inOrder(icon[16], layout_.icon16Left, 9, 32, 32);
+    inOrder(icon[17], layout_.icon17Left, 9, 32, 32);
+    inOrder(SkinEdit1, layout_.zoomBoxLeft, 13, SkinEdit1->width(), SkinEdit1->height());
+    inOrder(Label2, layout_.zoomBoxLeft - 10, 13, SkinEdit1->width() + 10, 24);
     place(ScrollBox1, layout_.leftPanel);
     place(ScrollBox2, layout_.rightPanel);
     CenterImages();
     place(Panel2, layout_.statusStrip);
     const int w = layout_.statusStrip.width, h = layout_.statusStrip.height;
-    Label1->setGeometry(8, 0, w - 320, h);
-    Label4->setGeometry(w - 308, 0, 300, h);
-    Label3->setGeometry(w - 58, 0, 50, h);
-    ProgressBar1->setGeometry(6, 5, w - 70, h - 10);
+    inOrder(Label1, 8, 0, w - 320, h);
+    inOrder(Label4, w - 308, 0, 300, h);
+    inOrder(Label3, w - 58, 0, 50, h);
+    inOrder(ProgressBar1, 6, 5, w - 70, h - 10);
+    // A label aligns by its text's own direction; these follow the window's.
+    const Qt::Alignment start = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    const Qt::Alignment end = (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute;
+    Label1->setAlignment(start | Qt::AlignVCenter);
+    for (QLabel* label : {Label2, Label3, Label4}) label->setAlignment(end | Qt::AlignVCenter);
     const ink::Box boxes[4] = {layout_.iconBar, layout_.leftPanel, layout_.rightPanel,
                                layout_.statusStrip};
     for (int i = 0; i < 4; ++i)

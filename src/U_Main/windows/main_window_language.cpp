@@ -51,8 +51,18 @@ void SpeakInQtDialogs(std::string_view suffix) {
     installed = std::move(translator);
 }
 
-// The fonts the program started with, followed by the font of the language's script for what
-// they cannot write (the default fonts write Latin, Greek, Cyrillic and Arabic); menus keep
+// `base` written first in the font of a script the default fonts cannot write (they write Latin,
+// Greek, Cyrillic and Arabic). The script's face leads: under a Chinese or Japanese locale the
+// default resolves to that script's fixed-width face, and digits and Latin letters in it look
+// typed; the faces chosen for the scripts are proportional and write Latin too.
+QFont ScriptFont(const QFont& base, std::string_view family) {
+    if (family.empty()) return base;
+    QFont font = base;
+    font.setFamilies({Q(family), QFontInfo(base).family()});
+    return font;
+}
+
+// The fonts the program started with, led by the font of the language's script; menus keep
 // their own size.
 void UseScriptFont(std::string_view family) {
     struct Base {
@@ -63,11 +73,11 @@ void UseScriptFont(std::string_view family) {
                                             {"QMenuBar", QApplication::font("QMenuBar")},
                                             {"QMenu", QApplication::font("QMenu")}};
     // The application font first: setting it forgets the fonts of classes.
-    for (const Base& base : bases) {
-        QFont font = base.font;
-        if (!family.empty()) font.setFamilies({QFontInfo(base.font).family(), Q(family)});
-        QApplication::setFont(font, base.className);
-    }
+    for (const Base& base : bases)
+        QApplication::setFont(ScriptFont(base.font, family), base.className);
+    // Under the window style's style sheet, controls inside windows keep the font they were
+    // polished with; polishing them again gives them the new one.
+    if (!qApp->styleSheet().isEmpty()) qApp->setStyleSheet(qApp->styleSheet());
 }
 
 }  // namespace
@@ -78,12 +88,9 @@ void TForm1::CreateLanguageMenu() {
         QAction* item = Changelangage1->addAction(Q(language.menuCaption));
         item->setObjectName(Q(language.name) + "1");
         item->setCheckable(true);
-        if (!language.fontFamily.empty()) {
-            // Each language's name in its own script's font, whatever language is in use.
-            QFont font;
-            font.setFamilies({QFontInfo(Changelangage1->font()).family(), Q(language.fontFamily)});
-            item->setFont(font);
-        }
+        // Each language's name in its own script's font, whatever language is in use.
+        if (!language.fontFamily.empty())
+            item->setFont(ScriptFont(Changelangage1->font(), language.fontFamily));
         group->addAction(item);
         const std::string name(language.name);
         QObject::connect(item, &QAction::triggered, this,
@@ -146,6 +153,7 @@ void TForm1::SetReadingOrder(Qt::LayoutDirection direction) {
     // The pictures are painted, not laid out: they read the same in either order.
     setLayoutDirection(direction);
     for (QMenu* menu : findChildren<QMenu*>()) menu->setLayoutDirection(direction);
+    FormResize();  // the icon bar and status strip are placed by hand
 }
 
 void TForm1::CaptionMainWindow() {

@@ -473,7 +473,10 @@ bool TForm1::IconBarEvent(QEvent* event) {
         case QEvent::MouseButtonRelease: {
             if (!highlight->isVisible()) return false;
             auto* m = static_cast<QMouseEvent*>(event);
-            const int x = Panel1->mapTo(Client, m->position().toPoint()).x();
+            // The icon numbers follow the design's left-to-right positions.
+            int px = m->position().toPoint().x();
+            if (layoutDirection() == Qt::RightToLeft) px = Panel1->width() - 1 - px;
+            const int x = Panel1->mapTo(Client, QPoint(px, 0)).x();
             const int n = ink::IconAt(x, layout_.icon15Left);
             if (event->type() == QEvent::MouseButtonPress) {
                 pressedIcon_ = n;
