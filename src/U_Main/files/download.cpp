@@ -58,7 +58,12 @@ Bytes QtHttpGetter::get(const std::string& url) {
     bool timedOut = false, tooLarge = false, tooSlow = false, cancelled = false;
     QByteArray body;
     qint64 announced = -1;
+    // The first reason stands: a second abort (a timer firing after the cap) would report the
+    // reply's error twice.
+    bool aborted = false;
     auto abortWith = [&](bool& reason) {
+        if (aborted) return;
+        aborted = true;
         reason = true;
         reply->abort();
     };
