@@ -139,6 +139,10 @@ class TForm4 : public QWidget {
     // The manual-brush cursor for the current zoom and brush size.
     QCursor CreateCursor() const;
 
+    // The style list's click on a row: the merge-row rule, the style selection, the list closed.
+    // Scripts choose their styles through it.
+    void chooseRow(int row);
+
     void armPreview(int milliseconds);
     // Adds to the pending interval, capped.
     void armPreviewAdding(int milliseconds, int cap);
@@ -169,7 +173,6 @@ class TForm4 : public QWidget {
     void toggleList();
     void openList();
     void closeList();
-    void chooseRow(int row);
     void refreshStyleBox();
     // Sliders and their labels.
     void syncSliders();

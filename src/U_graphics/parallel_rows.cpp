@@ -2,6 +2,18 @@
 
 namespace ink {
 
+namespace {
+thread_local unsigned rowThreadLimit = 0;
+}  // namespace
+
+void SetRowThreadLimit(unsigned limit) {
+    rowThreadLimit = limit;
+}
+
+unsigned RowThreadLimit() {
+    return rowThreadLimit;
+}
+
 void ComputeRowsInParallel(int rows, int64_t rowCost,
                            const std::function<void(int, int)>& compute) {
     ParallelRows(0, rows, static_cast<int>(std::min<int64_t>(rowCost, 1 << 30)), compute);

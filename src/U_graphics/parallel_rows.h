@@ -14,13 +14,19 @@ namespace ink {
 // Below this many pixels a second thread costs more than it saves (the 200 x 200 preview).
 inline constexpr int64_t kParallelMinPixels = 250'000;
 
+// The most threads a row loop started on the calling thread may use; 0 (the start value) means
+// one per processor. A batch worker, whose neighbours keep the other processors busy, sets 1.
+void SetRowThreadLimit(unsigned limit);
+unsigned RowThreadLimit();
+
 // Calls band(first, last) for bands of [begin, end) that together cover it once; rowWidth is the
 // pixels per row, to judge whether threads pay.
 template <typename Band>
 void ParallelRows(int begin, int end, int rowWidth, Band band) {
     const int rows = end - begin;
     if (rows <= 0) return;
-    const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    if (const unsigned limit = RowThreadLimit()) cores = std::min(cores, limit);
     const int64_t pixels = static_cast<int64_t>(rows) * std::max(rowWidth, 1);
     const int bands =
         pixels < kParallelMinPixels ? 1 : static_cast<int>(std::min<int64_t>(cores, rows));

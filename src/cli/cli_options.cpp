@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "cli/help_text.h"
-
 #include "cli/source_options.h"
 
 namespace ink {
@@ -153,8 +152,7 @@ OptionGroup SourceOptions(ConvertOptions& o) {
                        [&steps](const std::string&, const std::string& v) {
                            steps.push_back(ParseRotateOption(v));
                        }),
-                Valued({"--resize"}, "WxH|N%",
-                       "resample to W x H pixels or to N percent (1..300)",
+                Valued({"--resize"}, "WxH|N%", "resample to W x H pixels or to N percent (1..300)",
                        [&steps](const std::string&, const std::string& v) {
                            steps.push_back(ParseResizeOption(v));
                        }),
@@ -220,6 +218,14 @@ OptionGroup TextOptions(ConvertOptions& o, TextPlacementGiven& given) {
         }};
 }
 
+void FinishTextPlacement(ConvertOptions& o, const TextPlacementGiven& given) {
+    if (!given.xy) return;
+    // A position given by x and y is the user-defined placement.
+    if (given.position && o.text.position != kUserDefinedPosition)
+        throw CliUsageError("--text-x and --text-y need --text-position 0");
+    o.text.position = kUserDefinedPosition;
+}
+
 CommandSpec ConvertCommand(CliCommand& target) {
     ConvertOptions& o = target.convert;
     auto given = std::make_shared<TextPlacementGiven>();
@@ -244,15 +250,75 @@ CommandSpec ConvertCommand(CliCommand& target) {
                 TextOptions(o, *given)};
     c.finish = [&target, given](const std::vector<std::string>& positional) {
         ConvertOptions& o = target.convert;
-        if (given->xy) {
-            // A position given by x and y is the user-defined placement.
-            if (given->position && o.text.position != kUserDefinedPosition)
-                throw CliUsageError("--text-x and --text-y need --text-position 0");
-            o.text.position = kUserDefinedPosition;
-        }
+        FinishTextPlacement(o, *given);
         o.input = positional[0];
         o.output = positional[1];
         target.kind = CliCommand::Convert;
+    };
+    return c;
+}
+
+// "K/N" with 1 <= K <= N.
+void ParseShard(const std::string& text, BatchOptions& b) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        throw CliUsageError("--shard needs K/N (share K of N, 1 <= K <= N), not '" + text + "'");
+    b.shardCount = ParseInRange(text.substr(slash + 1), "--shard N", 1, 1000000);
+    b.shardIndex = ParseInRange(text.substr(0, slash), "--shard K", 1, b.shardCount);
+}
+
+OptionGroup BatchFileOptions(BatchOptions& b) {
+    return {"batch",
+            "",
+            {
+                Valued({"--out"}, "DIR", "the folder of the drawings (made when missing)",
+                       [&b](const std::string&, const std::string& v) { b.outDir = v; }),
+                Valued({"--list"}, "FILE",
+                       "the files to convert, one path a line (-: standard input), after FILES",
+                       [&b](const std::string&, const std::string& v) { b.listFile = v; }),
+                Number("--workers", "N", 1, 1024,
+                       "conversions at a time, one processor each (default: every processor "
+                       "this process may use)",
+                       b.workers),
+                Switch({"--skip-existing"},
+                       "leave every file whose drawing is already there (resumes a run)",
+                       [&b](const std::string&, const std::string&) { b.skipExisting = true; }),
+                Valued({"--shard"}, "K/N",
+                       "convert only share K of N of the list (1 <= K <= N); the N shares "
+                       "together convert every file once",
+                       [&b](const std::string&, const std::string& v) { ParseShard(v, b); }),
+            }};
+}
+
+CommandSpec BatchCommand(CliCommand& target) {
+    ConvertOptions& o = target.convert;
+    auto given = std::make_shared<TextPlacementGiven>();
+    CommandSpec c;
+    c.name = "batch";
+    c.summary = "convert many pictures with one set of options, on every processor";
+    c.arguments = {{"FILES...", "the photographs: .jpg, .jpeg, .png or .bmp files", true}};
+    c.description = {
+        "Converts every file as convert would convert it alone (with --seed, byte for byte the "
+        "same) and writes it to DIR/\"Inkmorphosis - NAME\", NAME with its extension, which "
+        "picks the format; a name with another extension gets .bmp added. A file that cannot be "
+        "converted is reported on a line of its own and the others go on.",
+        "Each drawing is written to a temporary file and renamed when complete, so an "
+        "interrupted run leaves no partial picture: run the same command with --skip-existing "
+        "to finish it. Ctrl+C stops after telling what is left.",
+        "A file's share under --shard follows from its output name alone: shares 1/N .. N/N of "
+        "the same list, run anywhere (a Slurm job array, GNU parallel), convert every file "
+        "exactly once. Exit status 1 when any file failed, 130 or 143 when interrupted.",
+    };
+    c.groups = {BatchFileOptions(target.batch), GeneralConvertOptions(o), SourceOptions(o),
+                FrameOptions(o), TextOptions(o, *given)};
+    c.finish = [&target, given](const std::vector<std::string>& positional) {
+        FinishTextPlacement(target.convert, *given);
+        BatchOptions& b = target.batch;
+        if (b.outDir.empty()) throw CliUsageError("batch needs --out DIR");
+        if (positional.empty() && b.listFile.empty())
+            throw CliUsageError("batch needs FILES or --list FILE");
+        b.inputs = positional;
+        target.kind = CliCommand::Batch;
     };
     return c;
 }
@@ -299,7 +365,7 @@ ProgramSpec CliProgram(CliCommand& target) {
         "inkmorphosis.",
         "An error is reported in one line on standard error, and leaves no output file behind.",
     };
-    p.commands = {ConvertCommand(target), StylesCommand(target)};
+    p.commands = {ConvertCommand(target), BatchCommand(target), StylesCommand(target)};
     p.commands.push_back(HelpCommand(target, p.commands));
     p.options = {
         Switch(
@@ -312,10 +378,11 @@ ProgramSpec CliProgram(CliCommand& target) {
     };
     p.exitStatus = {
         {"0", "the command succeeded"},
-        {"1", "a file could not be read, decoded or written"},
+        {"1", "a file could not be read, decoded or written (batch: any of its files)"},
         {"2",
          "the command line is wrong: an unknown command or option, a missing or malformed "
          "value"},
+        {"130, 143", "batch was interrupted (Ctrl+C, SIGTERM)"},
     };
     p.examples = {
         {"inkmorphosis-cli styles", "lists the styles and their sliders"},
@@ -325,6 +392,8 @@ ProgramSpec CliProgram(CliCommand& target) {
          "photo.jpg drawing.jpg",
          "converts with the style and sliders of mine.ikp, adds realistic frame 5 and a line of "
          "text, and writes a JPEG file"},
+        {"inkmorphosis-cli batch --style 15 --skip-existing --out drawings photos/*.jpg",
+         "converts every photograph into drawings/, leaving those already converted"},
     };
     p.seeAlso = {"inkmorphosis(1)"};
     return p;

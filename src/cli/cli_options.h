@@ -34,10 +34,21 @@ struct ConvertOptions {
     std::vector<SourceStep> sourceSteps;
 };
 
+// `batch`: the convert options for every file, and which files go where.
+struct BatchOptions {
+    std::vector<std::string> inputs;  // FILES, in order
+    std::string listFile;             // --list: one path a line ("-": standard input)
+    std::string outDir;               // --out
+    int workers = 0;                  // --workers; 0: one per processor this process may use
+    bool skipExisting = false;
+    int shardIndex = 1, shardCount = 1;  // --shard K/N
+};
+
 struct CliCommand {
-    enum Kind { Help, Version, Styles, Convert } kind = Help;
+    enum Kind { Help, Version, Styles, Convert, Batch } kind = Help;
     std::string helpCommand;  // Help: the command whose help is asked for; empty: the program's
-    ConvertOptions convert;
+    ConvertOptions convert;   // for Batch: the settings of every file (input and output unused)
+    BatchOptions batch;
 };
 
 // The description of inkmorphosis-cli; parsing with it stores into `target`.

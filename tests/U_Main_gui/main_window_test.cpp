@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "U_Main/windows/panel_widgets.h"
 #include "U_Main/files/picture_files.h"
+#include "U_Main/windows/panel_widgets.h"
 #include "U_controls/style_catalogue.h"
 #include "U_graphics/progress.h"
 #include "U_languages/texts.h"

@@ -29,10 +29,10 @@ void RotatePictures(MainState& state, RotateDirection direction) {
     RecordSizes(state);
 }
 
-void AutomaticContrast(MainState& state, History& history) {
-    EqualizeHistogram(state.source, 0.2f);
-    EnhanceDetail(state.source, state.source, 20);
-    VivifyColours(state.source, state.source);
+void AutomaticContrast(MainState& state, History& history, const ContrastSteps& steps) {
+    EqualizeHistogram(state.source, steps.exponent);
+    EnhanceDetail(state.source, state.source, steps.detail);
+    if (steps.vivify) VivifyColours(state.source, state.source);
     history.SaveToHistory(HistoryKind::Source, state.source, state.ImageName);
 }
 

@@ -18,10 +18,21 @@ enum class RotateDirection { Left, Right };
 // Left), whatever their sizes, and the four recorded sizes follow. Not recorded in the history.
 void RotatePictures(MainState& state, RotateDirection direction);
 
+// What automatic contrast does: the histogram flattening's exponent, the detail boost's strength
+// and whether the colours are vivified after. The menu command and a script row differ.
+struct ContrastSteps {
+    float exponent;
+    int detail;
+    bool vivify;
+};
+inline constexpr ContrastSteps kMenuContrast{0.2f, 20, true};
+inline constexpr ContrastSteps kScriptContrast{0.23f, 25, false};
+
 // Automaticcontrast1Click: histogram flattening (exponent 0.2), detail boost (strength 20) and
 // colour vivifying on the source, in place, then a history step of the source (kind 1), which
 // also refreshes the mean colour. The drawing is not changed.
-void AutomaticContrast(MainState& state, History& history);
+void AutomaticContrast(MainState& state, History& history,
+                       const ContrastSteps& steps = kMenuContrast);
 
 // resizesource: resamples the source and the drawing to width x height and records all four
 // sizes. With a width or height of 1 or less nothing changes and false is returned. The callers

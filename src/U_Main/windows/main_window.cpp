@@ -242,8 +242,9 @@ void TForm1::CreateMenus() {
     });
     Ajoutdetexte1 =
         item(Edit1, "Ajoutdetexte1", QKeySequence("Ctrl+T"), [this] { Ajoutdetexte1Click(); });
-    Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"), nullptr);
-    Script1 = item(Edit1, "Script1", QKeySequence("F5"), nullptr);
+    Batchprocessing1 = item(Edit1, "Batchprocessing1", QKeySequence("Ctrl+B"),
+                            [this] { Batchprocessing1Click(); });
+    Script1 = item(Edit1, "Script1", QKeySequence("F5"), [this] { Script1Click(); });
 
     View1 = MainMenu1->addMenu(QString());
     ZoomIn1 =

@@ -33,6 +33,7 @@ class QProgressBar;
 class QSlider;
 class QTimer;
 class TPictureImage;
+class TWaitingPicture;
 class TScrollPanel;
 class TForm2;
 class TForm3;
@@ -112,6 +113,17 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     // The arguments after the program's name, evaluated when the window first shows.
     QStringList CommandLine;
     void LoadImageFile(const QString& fileName);
+    // The batch window's OpenImage: the file as the source, its copy as the drawing, the current
+    // picture. Throws for a file that cannot be read, changing nothing.
+    void OpenBatchPicture(const QString& path);
+    // "Batch processing...": the parameters window closes, the batch window opens.
+    void Batchprocessing1Click();
+    // "Script": the parameters window with the script window docked to its left.
+    void Script1Click();
+    void ShowScriptWindow();
+    // After a script's panel operation: the pictures as they now are, at 100 %, centred.
+    void ScriptPicturesChanged(bool sourceResized);
+    void ShowWaitingPicture(bool on);
     void ScrollBox1FilesDropped(const QStringList& files);
     void DownloadPicture(const QString& url);
     // The window's part of a load: status line, the picture fitted, a fresh preview.
@@ -298,6 +310,8 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     QTimer* Timer1 = nullptr;        // render timer
     QTimer* ZoomTimer = nullptr;     // continuous zoom
     QTimer* InertiaTimer = nullptr;  // pan inertia
+    // The small animated waiting picture on the drawing, made on first use.
+    TWaitingPicture* Image6 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QAction *Openpicture1 = nullptr, *Savepicture1 = nullptr, *Imprimer1 = nullptr,
@@ -349,7 +363,7 @@ class TForm1 : public QWidget, public ink::ConversionHost {
     void refreshFrameSettings() override {}
     void restoreNormalWindow() override;
     void textWritten(const ink::Raster&) override {}
-    void conversionOver() override {}
+    void conversionOver() override;
     void recollapseParameters() override;
 
   protected:

@@ -16,11 +16,13 @@
 #include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_Paypal/donation_window.h"
+#include "U_batch/batch_window.h"
 #include "U_controls/parameters_window.h"
 #include "U_controls2/frames_window.h"
 #include "U_credits/credits_window.h"
 #include "U_languages/languages.h"
 #include "U_printpreview/print_window.h"
+#include "U_script/script_window.h"
 #include "U_text/text_window.h"
 
 namespace {
@@ -138,6 +140,8 @@ void TForm1::ApplyLanguage(std::string_view language) {
     if (Form10) Form10->applyTexts();
     if (Form11) Form11->applyTexts();
     if (Form13) Form13->applyTexts();
+    if (Form2) Form2->applyTexts();
+    if (Form14) Form14->applyTexts();
     if (Form4 && Form4->isVisible()) {
         // Shown again, it lays itself out for the new texts.
         Form4->hide();

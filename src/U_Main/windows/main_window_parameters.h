@@ -24,13 +24,13 @@ class MainWindowParametersHost : public ink::ParametersWindowHost {
     void nextWindowStyle() override;
     bool batchWindowVisible() const override;
     void loadTextureTables() override;
-    // The script and retouch-brush windows join with their own issues.
+    // The retouch-brush window joins with its own issue.
     void markTextNotShown() override;
     void showFrameWindowModal() override;
     void showTextWindow(bool modal) override;
-    void dockScriptWindow(int, int) override {}
-    void closeScriptWindow() override {}
-    void showScriptWindow() override {}
+    void dockScriptWindow(int top, int rightEdge) override;
+    void closeScriptWindow() override;
+    void showScriptWindow() override;
     void runDrawingParametersCommand() override;
     QList<QAction*> mainWindowCommands() const override;
     // The custom-brush dialog's folder is the one the settings file keeps.

@@ -18,6 +18,7 @@
 #include "U_Main/windows/delay_window.h"
 #include "U_Main/windows/fullscreen_window.h"
 #include "U_Main/windows/main_window.h"
+#include "U_Main/windows/main_window_automation.h"
 #include "U_Main/windows/main_window_info.h"
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_Main/windows/main_window_source.h"
@@ -130,7 +131,8 @@ int RunWindowedProgram(int argc, char** argv) {
     splash->setPercentage("40 %");
     Form1->Form8 = CreateForm<TForm8>("Form8", infoHost);
     splash->setPercentage("50 %");
-    Form1->Form2 = CreateForm<TForm2>("Form2");
+    static MainWindowBatchHost batchHost(*Form1);
+    Form1->Form2 = CreateForm<TForm2>("Form2", batchHost);
     splash->setPercentage("60 %");
     Form1->Form3 = CreateForm<TForm3>("Form3", infoHost);
     splash->setPercentage("70 %");
@@ -146,7 +148,8 @@ int RunWindowedProgram(int argc, char** argv) {
     Form1->Form7 = CreateForm<TForm7>("Form7");
     splash->repaint();
     Form1->Repository = CreateForm<TRepository>("Repository");
-    Form1->Form14 = CreateForm<TForm14>("Form14");
+    static MainWindowScriptHost scriptHost(*Form1);
+    Form1->Form14 = CreateForm<TForm14>("Form14", scriptHost);
     Form1->Form15 = CreateForm<TForm15>("Form15");
     if (Form1->Form15) Form1->Form15->onEscape = [Form1] { Form1->EscapePressed(); };
     Form1->EnableWindowCommands();
