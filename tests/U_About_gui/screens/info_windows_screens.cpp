@@ -17,22 +17,16 @@
 #include "U_Main/windows/main_window_info.h"
 #include "U_Paypal/donation_window.h"
 #include "U_credits/credits_window.h"
+#include "screens/screens_support.h"
+
+using screens::Settle;
 
 namespace {
-
-void Settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The window and a margin of what lies around it.
 void Shoot(QWidget& window, const QString& file, int margin = 40) {
     Settle(400);
-    const QRect frame = window.frameGeometry().adjusted(-margin, -margin, margin, margin);
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-        .save(file);
+    screens::GrabArea(window.frameGeometry().adjusted(-margin, -margin, margin, margin), file);
 }
 
 }  // namespace
@@ -59,10 +53,8 @@ int main(int argc, char** argv) {
     win.Form3 = &about;
     win.Form12 = &credits;
     win.Form8 = &donation;
-    win.askQuestion = [](const QString&, const QString&) { return false; };
-    win.showMessage = [](const QString&) {};
+    screens::QuietMainWindow(win);
     win.SettingsPath = settings.filePath("Inkmorphosis.ini");
-    win.setGeometry(40, 30, 1240, 780);
     win.show();
     Settle(100);
     win.FormActivate();

@@ -18,20 +18,11 @@
 #include "U_Main/windows/main_window_automation.h"
 #include "U_Main/windows/main_window_parameters.h"
 #include "U_controls/parameters_window.h"
+#include "screens/screens_support.h"
+
+using screens::Settle;
 
 namespace {
-
-void Settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void Shoot(const QRect& area, const QString& file) {
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-                                                                      area.width(), area.height());
-    if (!shot.save(file)) qWarning("cannot write %s", qPrintable(file));
-}
 
 // The smallest rectangle holding the windows' frames, with a small border.
 QRect Around(std::initializer_list<const QWidget*> windows) {
@@ -65,10 +56,8 @@ int main(int argc, char** argv) {
     win.Form2 = &batch;
     win.Form14 = &script;
     win.Form15 = &delay;
-    win.askQuestion = [](const QString&, const QString&) { return false; };
-    win.showMessage = [](const QString&) {};
+    screens::QuietMainWindow(win);
     win.SettingsPath = work.filePath("Inkmorphosis.ini");
-    win.setGeometry(40, 30, 1240, 780);
     win.show();
     Settle(100);
     win.FormActivate();
@@ -96,7 +85,7 @@ int main(int argc, char** argv) {
         if (batch.ProgressBar1->value() == 2 && win.ProgressBar1->isVisible() &&
             win.ProgressBar1->value() >= 40) {
             shot.stop();
-            Shoot(Around({&win, &batch}), out + "/batch_window_running.png");
+            screens::GrabArea(Around({&win, &batch}), out + "/batch_window_running.png");
         }
     });
     shot.start(50);
@@ -120,6 +109,6 @@ int main(int argc, char** argv) {
     script.AddCurrentEffect();
     script.setCurrentRow(3);
     Settle(1500);
-    Shoot(Around({&script, &parameters}), out + "/script_window_docked.png");
+    screens::GrabArea(Around({&script, &parameters}), out + "/script_window_docked.png");
     return 0;
 }

@@ -18,14 +18,11 @@
 #include "U_Main/windows/panel_widgets.h"
 #include "U_controls2/frames_window.h"
 #include "U_text/text_window.h"
+#include "screens/screens_support.h"
+
+using screens::Settle;
 
 namespace {
-
-void Settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void Convert(TForm1& win, int style) {
     win.engine().params.selectStyle(style);

@@ -19,20 +19,11 @@
 #include "U_Main/windows/main_window_source.h"
 #include "U_Main/windows/panel_widgets.h"
 #include "U_text/text_window.h"
+#include "screens/screens_support.h"
+
+using screens::Settle;
 
 namespace {
-
-void Settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void Shoot(const QRect& area, const QString& file) {
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .save(file);
-}
 
 // A stroke of the brush from `from` to `to` on the drawing, in steps of a few pixels.
 void Stroke(TForm1& win, QPoint from, QPoint to) {
@@ -80,10 +71,8 @@ int main(int argc, char** argv) {
     win.Form10 = &resize;
     win.Form11 = &modify;
     win.Form13 = &brush;
-    win.askQuestion = [](const QString&, const QString&) { return false; };
-    win.showMessage = [](const QString&) {};
+    screens::QuietMainWindow(win);
     win.SettingsPath = settings.filePath("Inkmorphosis.ini");
-    win.setGeometry(40, 30, 1240, 780);
     win.show();
     Settle(100);
     win.FormActivate();
@@ -102,7 +91,7 @@ int main(int argc, char** argv) {
     modify.TrackBar[2]->setValue(40);
     modify.TrackBar[4]->setValue(2);
     Settle(1200);
-    Shoot(win.frameGeometry(), out + "/modify_window.png");
+    screens::GrabArea(win.frameGeometry(), out + "/modify_window.png");
     modify.close();
 
     // The resize window at half the size, the ratio kept.
@@ -113,7 +102,7 @@ int main(int argc, char** argv) {
     resize.Edit3->setText("50");
     resize.Edit3->textEdited("50");
     Settle(200);
-    Shoot(win.frameGeometry(), out + "/resize_window.png");
+    screens::GrabArea(win.frameGeometry(), out + "/resize_window.png");
     resize.reject();
     win.ApplicationIdle();
 
@@ -141,7 +130,7 @@ int main(int argc, char** argv) {
     Stroke(win, QPoint(w / 2 + 40, 2 * h / 3 + 40), QPoint(4 * w / 5, 2 * h / 3 + 40));
     brush.move(win.x() + 25, win.y() + 140);
     Settle(300);
-    Shoot(win.frameGeometry().united(brush.frameGeometry()), out + "/brush_window.png");
+    screens::GrabArea(win.frameGeometry().united(brush.frameGeometry()), out + "/brush_window.png");
     RasterToImage(win.state().drawing).save(out + "/drawing_retouched_two_styles.png");
     return 0;
 }

@@ -14,6 +14,9 @@
 #include "U_controls/style_list_window.h"
 #include "U_controls_gui/fake_main_window.h"
 #include "U_graphics/texture_tables.h"
+#include "screens/screens_support.h"
+
+using screens::Settle;
 
 namespace {
 
@@ -47,12 +50,6 @@ void ApplyStyle(const WindowStyle& s) {
     p.setColor(QPalette::Highlight, s.highlight);
     p.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(p);
-}
-
-void Settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 }  // namespace
