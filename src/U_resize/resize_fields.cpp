@@ -15,6 +15,13 @@ std::string Number(long long v) {
     return std::to_string(v);
 }
 
+// A box that is not a number takes the source's size back, on that side only.
+void ResetToSource(std::string& box, std::string& percent, int& scroll, int size) {
+    box = Number(size);
+    scroll = size;
+    percent = "100";
+}
+
 }  // namespace
 
 int DigitsValue(const std::string& digits, int cap) {
@@ -24,6 +31,11 @@ int DigitsValue(const std::string& digits, int cap) {
         v = std::min<long long>(v * 10 + (c - '0'), static_cast<long long>(cap) + 1);
     }
     return static_cast<int>(v);
+}
+
+ResizeFields::Side ResizeFields::sideOf(ResizeSide side) {
+    if (side == ResizeSide::Width) return {width, widthPercent, widthScroll, W, maxWidth()};
+    return {height, heightPercent, heightScroll, H, maxHeight()};
 }
 
 int ResizeFields::maxWidth() const {
@@ -62,17 +74,11 @@ void ResizeFields::Synchronize(ResizeSide changed) {
 }
 
 ResizeCorrection ResizeFields::pixelsEdited(ResizeSide side) {
-    const bool isWidth = side == ResizeSide::Width;
-    std::string& box = isWidth ? width : height;
-    std::string& percent = isWidth ? widthPercent : heightPercent;
-    int& scroll = isWidth ? widthScroll : heightScroll;
-    const int size = isWidth ? W : H, limit = isWidth ? maxWidth() : maxHeight();
+    auto [box, percent, scroll, size, limit] = sideOf(side);
     desktopSize = false;
     ResizeCorrection correction = ResizeCorrection::None;
     if (!IsNumber(box.c_str())) {
-        box = Number(size);
-        scroll = size;
-        percent = "100";
+        ResetToSource(box, percent, scroll, size);
         correction = ResizeCorrection::NotANumber;
     }
     if (box.empty()) box = "0";
@@ -89,17 +95,11 @@ ResizeCorrection ResizeFields::pixelsEdited(ResizeSide side) {
 }
 
 ResizeCorrection ResizeFields::percentEdited(ResizeSide side) {
-    const bool isWidth = side == ResizeSide::Width;
-    std::string& box = isWidth ? width : height;
-    std::string& percent = isWidth ? widthPercent : heightPercent;
-    int& scroll = isWidth ? widthScroll : heightScroll;
-    const int size = isWidth ? W : H, limit = isWidth ? maxWidth() : maxHeight();
+    auto [box, percent, scroll, size, limit] = sideOf(side);
     desktopSize = false;
     ResizeCorrection correction = ResizeCorrection::None;
     if (!IsNumber(percent.c_str())) {
-        box = Number(size);
-        scroll = size;
-        percent = "100";
+        ResetToSource(box, percent, scroll, size);
         correction = ResizeCorrection::NotANumber;
     }
     if (percent.empty()) percent = "0";

@@ -36,6 +36,16 @@ struct ResizeFields {
     void resetUnlessNumbers();
     int chosenWidth() const;
     int chosenHeight() const;
+
+  private:
+    // One side's box, percent box and scroll bar, with its source size and pixel limit.
+    struct Side {
+        std::string& box;
+        std::string& percent;
+        int& scroll;
+        int size, limit;
+    };
+    Side sideOf(ResizeSide side);
 };
 
 // The value of a box of digits; anything beyond `cap` gives cap + 1 (a text of many digits does
