@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "byte_sums.h"
 #include "canvas.h"
 #include "canvas_blocks.h"
 #include "effect_context.h"
 #include "filters.h"
-#include "lcg.h"
-#include "parallel_rows.h"
 #include "progress.h"
 
 namespace ink {
@@ -110,90 +107,6 @@ int TriesFor(int64_t area, int j, int sizes, int density, bool busy) {
     return static_cast<int>(std::min<int64_t>(n, 100000));
 }
 
-// Tries are made in batches. Their window tests only read the canvas, so a batch is tested
-// ahead, on two threads for a large picture, from the draws the generator is about to make;
-// as the tries then run in order, a shape drawn sends the later tries whose windows reach the
-// blocks it changed back to be tested again. Every answer is the one the plain loop would get.
-constexpr int kBatch = 4096;
-
-class TestedTries {
-  public:
-    TestedTries(int width, int height)
-        : columns_((width + CanvasBlocks::kSize - 1) / CanvasBlocks::kSize),
-          rows_((height + CanvasBlocks::kSize - 1) / CanvasBlocks::kSize),
-          stamps_(static_cast<size_t>(columns_) * rows_, 0) {}
-
-    // Tests the next `count` tries of shapes of size j.
-    void test(const Lcg& random, const Raster& source, const Raster& dest,
-              const CanvasBlocks& blocks, int j, int tolerance, int count) {
-        Lcg ahead = random;
-        tries_.resize(static_cast<size_t>(count));
-        for (Try& t : tries_) {
-            const int x = ahead.Random(dest.width() - 1);
-            const int y = ahead.Random(dest.height() - 1);
-            t.window = WindowAround(dest, x, y, j);
-        }
-        ++batch_;
-        changes_.clear();
-        ParallelRows(0, count, (j | 1) * (j | 1) + 64, [&](int first, int last) {
-            for (int k = first; k < last; ++k)
-                tries_[k].worth =
-                    WorthDrawing(source, dest, blocks, tries_[k].window, tolerance, tries_[k].mean);
-        });
-    }
-    int count() const { return static_cast<int>(tries_.size()); }
-
-    // The answer for try k, tested again when a shape drawn since reached its window.
-    bool worthDrawing(int k, const Raster& source, const Raster& dest, const CanvasBlocks& blocks,
-                      int tolerance, Colour3& mean) {
-        Try& t = tries_[k];
-        if (!changes_.empty() && reached(t.window))
-            t.worth = WorthDrawing(source, dest, blocks, t.window, tolerance, t.mean);
-        mean = t.mean;
-        return t.worth;
-    }
-
-    // Notes a shape drawn in box (its blocks refreshed), with a pixel to spare around it.
-    void changed(const Rect& box) {
-        const int s = CanvasBlocks::kSize;
-        const Rect b{std::max(box.left - 1, 0) / s, std::max(box.top - 1, 0) / s,
-                     std::min((box.right + 1) / s, columns_ - 1),
-                     std::min((box.bottom + 1) / s, rows_ - 1)};
-        changes_.push_back(b);
-        for (int by = b.top; by <= b.bottom; ++by)
-            std::fill_n(stamps_.begin() + static_cast<ptrdiff_t>(by) * columns_ + b.left,
-                        std::max(0, b.right - b.left + 1), batch_);
-    }
-
-  private:
-    struct Try {
-        Window window;
-        bool worth = false;
-        Colour3 mean;
-    };
-    // Whether a shape drawn since the batch was tested changed a block the window reads: a few
-    // shapes are looked at one by one, more through the blocks they stamped.
-    bool reached(const Window& w) const {
-        const int s = CanvasBlocks::kSize;
-        const int bx0 = w.x0 / s, bx1 = w.x1 / s, by0 = w.y0 / s, by1 = w.y1 / s;
-        if (changes_.size() <= 8) {
-            for (const Rect& c : changes_)
-                if (bx0 <= c.right && c.left <= bx1 && by0 <= c.bottom && c.top <= by1) return true;
-            return false;
-        }
-        for (int by = by0; by <= by1; ++by)
-            for (int bx = bx0; bx <= bx1; ++bx)
-                if (stamps_[static_cast<size_t>(by) * columns_ + bx] == batch_) return true;
-        return false;
-    }
-
-    int columns_, rows_;
-    std::vector<uint32_t> stamps_;  // per block, the last batch a shape changed it in
-    uint32_t batch_ = 0;
-    std::vector<Try> tries_;
-    std::vector<Rect> changes_;  // in blocks, inclusive
-};
-
 void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape shape) {
     EffectHost& host = ctx.host;
     if (host.busy() && !host.retouchBrushMode()) {
@@ -209,39 +122,32 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
     const int tolerance = ctx.slider(1), density = ctx.slider(2);
     Canvas canvas(dest);
     CanvasBlocks blocks(source, dest);
-    const auto draw = [&](int x, int y, int j, const Colour3& m) {
-        canvas.penColor = {static_cast<uint8_t>(std::max(0, m.b - 10)),
-                           static_cast<uint8_t>(std::max(0, m.g - 10)),
-                           static_cast<uint8_t>(std::max(0, m.r - 10))};
-        canvas.brushColor = {static_cast<uint8_t>(m.b), static_cast<uint8_t>(m.g),
-                             static_cast<uint8_t>(m.r)};
-        const Rect box{x - j, y - j, x + j, y + j};
-        if (shape == Shape::Square)
-            canvas.FillRect(box);
-        else
-            canvas.Ellipse(box);
-        blocks.refresh(box);
-        return box;
-    };
-    TestedTries tries(w, h);
     for (int j = jmax; j >= jmin; --j) {
         ReportProgress(host, jmax - j, jmax - jmin, 1, 1);
         const int n =
             TriesFor(static_cast<int64_t>(w) * h, j, jmax - jmin + 1, density, host.busy());
-        for (int t = 0; t <= n;) {
-            tries.test(ctx.random, source, dest, blocks, j, tolerance, std::min(kBatch, n + 1 - t));
-            for (int k = 0; k < tries.count(); ++k, ++t) {
-                if (host.cancelRequested()) {
-                    host.showDrawingInProgress(dest);
-                    return;
-                }
-                const int x = ctx.random.Random(w - 1);
-                const int y = ctx.random.Random(h - 1);
-                if (host.busy()) host.processMessages();
-                Colour3 m;
-                if (tries.worthDrawing(k, source, dest, blocks, tolerance, m))
-                    tries.changed(draw(x, y, j, m));
+        for (int t = 0; t <= n; ++t) {
+            if (host.cancelRequested()) {
+                host.showDrawingInProgress(dest);
+                return;
             }
+            const int x = ctx.random.Random(w - 1);
+            const int y = ctx.random.Random(h - 1);
+            if (host.busy()) host.processMessages();
+            Colour3 m;
+            if (!WorthDrawing(source, dest, blocks, WindowAround(dest, x, y, j), tolerance, m))
+                continue;
+            canvas.penColor = {static_cast<uint8_t>(std::max(0, m.b - 10)),
+                               static_cast<uint8_t>(std::max(0, m.g - 10)),
+                               static_cast<uint8_t>(std::max(0, m.r - 10))};
+            canvas.brushColor = {static_cast<uint8_t>(m.b), static_cast<uint8_t>(m.g),
+                                 static_cast<uint8_t>(m.r)};
+            const Rect box{x - j, y - j, x + j, y + j};
+            if (shape == Shape::Square)
+                canvas.FillRect(box);
+            else
+                canvas.Ellipse(box);
+            blocks.refresh(box);
         }
         if (host.busy() && !host.retouchBrushMode()) host.showDrawingInProgress(dest);
     }
