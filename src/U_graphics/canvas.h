@@ -184,10 +184,12 @@ void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
         return;
     }
     constexpr size_t kOnStack = 8;
-    Crossing stackEdges[kOnStack], stackRow[kOnStack];
-    std::vector<Crossing> heapEdges, heapRow;
+    Crossing stackEdges[kOnStack];
+    const Crossing* stackRow[kOnStack];
+    std::vector<Crossing> heapEdges;
+    std::vector<const Crossing*> heapRow;
     Crossing* edges = stackEdges;
-    Crossing* row = stackRow;
+    const Crossing** row = stackRow;
     if (points.size() > kOnStack) {
         heapEdges.resize(points.size());
         heapRow.resize(points.size());
@@ -202,7 +204,6 @@ void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
         const Point& lo = a.y < b.y ? a : b;
         const Point& hi = a.y < b.y ? b : a;
         Crossing& c = edges[count++];
-        c.edge = static_cast<int>(i);
         c.lowY = lo.y, c.highY = hi.y, c.height = hi.y - lo.y;
         const int dx = hi.x - lo.x;
         c.stepWhole = static_cast<int>(polygon_fill::FloorDiv(dx, c.height));
@@ -214,20 +215,24 @@ void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
     }
     for (int y = top; y <= bottom; ++y) {
         int n = 0;
+        // In order of x, equal ones in the edges' order: a row crosses only a few edges.
+        for (int e = 0; e < count; ++e) {
+            const Crossing& c = edges[e];
+            if (y < c.lowY || y >= c.highY) continue;
+            int j = n++;
+            for (; j > 0 && c.before(*row[j - 1]); --j) row[j] = row[j - 1];
+            row[j] = &c;
+        }
+        for (int i = 0; i + 1 < n; i += 2) {
+            const int x0 = row[i]->ceiling(), x1 = row[i + 1]->floor();
+            if (x0 <= x1) span(y, x0, x1);
+        }
         for (int e = 0; e < count; ++e) {
             Crossing& c = edges[e];
             if (y < c.lowY || y >= c.highY) continue;
-            // Insertion in order: a row crosses only a few edges.
-            int j = n++;
-            for (; j > 0 && c.before(row[j - 1]); --j) row[j] = row[j - 1];
-            row[j] = c;
             c.whole += c.stepWhole;
             c.rest += c.stepRest;
             if (c.rest >= c.height) c.rest -= c.height, ++c.whole;
-        }
-        for (int i = 0; i + 1 < n; i += 2) {
-            const int x0 = row[i].ceiling(), x1 = row[i + 1].floor();
-            if (x0 <= x1) span(y, x0, x1);
         }
     }
 }

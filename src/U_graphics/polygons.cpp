@@ -231,11 +231,7 @@ enum class Outcome { Untested, Accepted, Rejected };
 // Over n pixels: |source - canvas| added to `before`, |source - shape| to `after`.
 inline void AddRunDistances(const uint8_t* s, const uint8_t* d, const uint8_t* shape, int n,
                             int64_t& before, int64_t& after) {
-    ByteSums canvas, laid;
-    AddByteSums(s, d, 3 * n, canvas);
-    AddByteSums(s, shape, 3 * n, laid);
-    before += static_cast<int64_t>(canvas.absDiff);
-    after += static_cast<int64_t>(laid.absDiff);
+    AddDistancePair(s, d, shape, 3 * n, before, after);
 }
 
 // A shape's box: the square of side R around (x, y) cut at the picture's edge.
