@@ -16,6 +16,7 @@
 #include "canvas.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "pending_polygons.h"
 #include "polygon_cover.h"
 #include "progress.h"
 
@@ -267,11 +268,17 @@ struct Sliders {
     int s1, s2, s3, s4, s5;
 };
 
-// Places one shape around (x, y) of size R; says whether it was tested and kept.
+// Places one shape around (x, y) of size R; says whether it was tested and kept. A painter may
+// keep untested shapes aside: the canvas is read through canvasPixel, and layPending is called
+// before anything else reads it.
 class ShapePainter {
   public:
     virtual ~ShapePainter() = default;
     virtual Outcome place(Raster& S, Raster& D, int x, int y, int R) = 0;
+    virtual const uint8_t* canvasPixel(const Raster& D, int x, int y) const {
+        return D.scanLine(y) + 3 * x;
+    }
+    virtual void layPending(Raster&) {}
 };
 
 class Emergence {
@@ -282,6 +289,7 @@ class Emergence {
     void run(ShapePainter& painter);
 
   private:
+    void paint();
     bool cancelled();
     void showProgress(int k);
     int shapeSize(int k) const;
@@ -296,6 +304,7 @@ class Emergence {
     int K0_ = 0;
     std::vector<uint8_t> T_;
     Raster* preview_ = nullptr;
+    ShapePainter* painter_ = nullptr;
 };
 
 int Emergence::shapeSize(int k) const {
@@ -312,7 +321,7 @@ bool Emergence::findPosition(int k, int& x, int& y) {
     while (threshold >= score && tries <= 75) {
         x = ctx_.random.Random(w);
         y = ctx_.random.Random(h);
-        score = ColourDistance(S_.scanLine(y) + 3 * x, D_.scanLine(y) + 3 * x) +
+        score = ColourDistance(S_.scanLine(y) + 3 * x, painter_->canvasPixel(D_, x, y)) +
                 T_[static_cast<size_t>(y) * w + x];
         ++tries;
     }
@@ -330,8 +339,10 @@ void Emergence::showProgress(int k) {
     if (k % 250 != 0) return;
     ReportProgress(host_, K0_ - k, K0_, 1, 1);
     if (!ctx_.preview() && !host_.retouchBrushMode()) {
+        painter_->layPending(D_);
         host_.showDrawingInProgress(D_);
     } else if (k % 1000 == 0 && !host_.retouchBrushMode() && preview_) {
+        painter_->layPending(D_);
         // A two-pixel progress bar along the preview's bottom.
         preview_->copyRect({1, 1, 199, 199}, D_, {1, 1, 199, 199});
         Canvas pen(*preview_);
@@ -345,6 +356,12 @@ void Emergence::showProgress(int k) {
 }
 
 void Emergence::run(ShapePainter& painter) {
+    painter_ = &painter;
+    paint();
+    painter.layPending(D_);
+}
+
+void Emergence::paint() {
     s_ = {ctx_.slider(1), ctx_.slider(2), ctx_.slider(3), ctx_.slider(4), ctx_.slider(5)};
     if (s_.s4 > s_.s5) {
         ctx_.params.setSlider(5, s_.s4);
@@ -382,7 +399,7 @@ void Emergence::run(ShapePainter& painter) {
                 if (i % 50 == 0 && cancelled()) return;
                 continue;
             }
-            const Outcome outcome = painter.place(S_, D_, x, y, R);
+            const Outcome outcome = painter_->place(S_, D_, x, y, R);
             if (outcome == Outcome::Accepted) {
                 failures = 0;
             } else if (outcome == Outcome::Rejected && ++failures == kFailureLimit) {
@@ -421,13 +438,17 @@ class PolygonPainter : public ShapePainter {
         const Bgr colour{static_cast<uint8_t>(sum[0] >> 2), static_cast<uint8_t>(sum[1] >> 2),
                          static_cast<uint8_t>(sum[2] >> 2)};
         if (R > kTestedSizeLimit) {
-            Canvas canvas(D);
-            canvas.brushColor = canvas.penColor = colour;
-            canvas.Polygon(corners);
+            pending_.add(corners, colour, w, h);
             return Outcome::Untested;
         }
+        pending_.lay(D);
         return tryPolygon(S, D, corners, colour, BoxAround(x, y, half, w, h));
     }
+
+    const uint8_t* canvasPixel(const Raster& D, int x, int y) const override {
+        return pending_.pixel(D, x, y);
+    }
+    void layPending(Raster& D) override { pending_.lay(D); }
 
   private:
     // Only the pixels the polygon covers can tip the balance: elsewhere the canvas stays as it
@@ -464,6 +485,7 @@ class PolygonPainter : public ShapePainter {
     }
 
     Lcg& random_;
+    PendingPolygons pending_;  // the opening phase's polygons, not laid yet
     PolygonCover cover_;
     std::vector<uint8_t> paint_;  // a row of the polygon's colour
 };
