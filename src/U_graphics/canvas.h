@@ -134,6 +134,22 @@ inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
     return q - (a % b < 0);
 }
 
+// The edge from a to b (a.y != b.y) as it crosses row y and, stepped, the rows below.
+inline Crossing EdgeAt(const Point& a, const Point& b, int y) {
+    const Point& lo = a.y < b.y ? a : b;
+    const Point& hi = a.y < b.y ? b : a;
+    Crossing c;
+    c.lowY = lo.y, c.highY = hi.y, c.height = hi.y - lo.y;
+    const int dx = hi.x - lo.x;
+    c.stepWhole = static_cast<int>(FloorDiv(dx, c.height));
+    c.stepRest = dx - c.stepWhole * c.height;
+    const int64_t along = static_cast<int64_t>(y - lo.y) * dx;
+    const int64_t q = FloorDiv(along, c.height);
+    c.whole = lo.x + q;
+    c.rest = along - q * c.height;
+    return c;
+}
+
 // Coordinates this small make every fraction's denominator under 2^21, so two different
 // crossings lie at least 2^-42 apart and the rounded quotients of the floating-point form
 // (with its 1e-9 slack) have the same order, ceilings and floors as the exact ones.
@@ -200,18 +216,8 @@ void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& a = points[i];
         const Point& b = points[(i + 1) % points.size()];
-        if (a.y == b.y) continue;
-        const Point& lo = a.y < b.y ? a : b;
-        const Point& hi = a.y < b.y ? b : a;
-        Crossing& c = edges[count++];
-        c.lowY = lo.y, c.highY = hi.y, c.height = hi.y - lo.y;
-        const int dx = hi.x - lo.x;
-        c.stepWhole = static_cast<int>(polygon_fill::FloorDiv(dx, c.height));
-        c.stepRest = dx - c.stepWhole * c.height;
-        const int64_t along = static_cast<int64_t>(std::max(top, lo.y) - lo.y) * dx;
-        const int64_t q = polygon_fill::FloorDiv(along, c.height);
-        c.whole = lo.x + q;
-        c.rest = along - q * c.height;
+        if (a.y != b.y)
+            edges[count++] = polygon_fill::EdgeAt(a, b, std::max(top, std::min(a.y, b.y)));
     }
     for (int y = top; y <= bottom; ++y) {
         int n = 0;

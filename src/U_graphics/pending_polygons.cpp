@@ -8,23 +8,13 @@ namespace {
 
 // The fill's spans of a four-cornered polygon in row y, as PolygonFillSpans gives them.
 int FillSpans(const Point (&c)[4], int y, int* x0, int* x1) {
-    using polygon_fill::Crossing;
-    using polygon_fill::FloorDiv;
-    Crossing found[4];
+    polygon_fill::Crossing found[4];
     int n = 0;
     for (int i = 0; i < 4; ++i) {
         const Point& a = c[i];
         const Point& b = c[(i + 1) % 4];
-        if (a.y == b.y) continue;
-        const Point& lo = a.y < b.y ? a : b;
-        const Point& hi = a.y < b.y ? b : a;
-        if (y < lo.y || y >= hi.y) continue;
-        Crossing x;
-        x.height = hi.y - lo.y;
-        const int64_t along = static_cast<int64_t>(y - lo.y) * (hi.x - lo.x);
-        const int64_t q = FloorDiv(along, x.height);
-        x.whole = lo.x + q;
-        x.rest = along - q * x.height;
+        if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
+        const polygon_fill::Crossing x = polygon_fill::EdgeAt(a, b, y);
         int j = n++;
         for (; j > 0 && x.before(found[j - 1]); --j) found[j] = found[j - 1];
         found[j] = x;
