@@ -21,6 +21,13 @@ inline void AddPlainChannelSums(const uint8_t* p, int bytes, uint64_t (&sums)[3]
     sums[0] += c0, sums[1] += c1, sums[2] += c2;
 }
 
+inline void AddPlainDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n,
+                                 int64_t& toA, int64_t& toB) {
+    int64_t da = 0, db = 0;
+    for (int i = 0; i < n; ++i) da += std::abs(s[i] - a[i]), db += std::abs(s[i] - b[i]);
+    toA += da, toB += db;
+}
+
 inline uint64_t PlainDistanceTo(const uint8_t* p, int bytes, const uint8_t (&colour)[3]) {
     uint64_t sum = 0;
     for (int i = 0; i < bytes; i += 3)
@@ -83,6 +90,33 @@ void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
         }
     for (int c = 0; c < 3; ++c) sums[c] += Total(acc[c]);
     AddPlainChannelSums(p + i, n - i, sums);
+}
+
+void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,
+                     int64_t& toB) {
+    if (n < 16) {
+        AddPlainDistancePair(s, a, b, n, toA, toB);
+        return;
+    }
+    auto load = [](const uint8_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    __m128i da = _mm_setzero_si128(), db = da;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i vs = load(s + i);
+        da = _mm_add_epi64(da, _mm_sad_epu8(vs, load(a + i)));
+        db = _mm_add_epi64(db, _mm_sad_epu8(vs, load(b + i)));
+    }
+    if (i < n) {
+        // The last 16 bytes, with those already counted masked out: no read past the run.
+        const __m128i keep = load(kTailMask + (n - i));
+        const __m128i vs = _mm_and_si128(load(s + n - 16), keep);
+        da = _mm_add_epi64(da, _mm_sad_epu8(vs, _mm_and_si128(load(a + n - 16), keep)));
+        db = _mm_add_epi64(db, _mm_sad_epu8(vs, _mm_and_si128(load(b + n - 16), keep)));
+    }
+    toA += static_cast<int64_t>(Total(da));
+    toB += static_cast<int64_t>(Total(db));
 }
 
 namespace {
@@ -202,6 +236,11 @@ void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
 
 void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
     AddPlainChannelSums(p, 3 * pixels, sums);
+}
+
+void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,
+                     int64_t& toB) {
+    AddPlainDistancePair(s, a, b, n, toA, toB);
 }
 
 #endif

@@ -18,6 +18,11 @@ void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums);
 // Adds the sums of each channel over `pixels` pixels of three bytes from p on.
 void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]);
 
+// Over s[0..n): adds the sum of |s[i] - a[i]| to toA and that of |s[i] - b[i]| to toB (a shape's
+// test: how far the source is from the canvas and from the shape).
+void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,
+                     int64_t& toB);
+
 // The same over a window of `rows` rows of `pixels` pixels, each row `stride` bytes after the
 // one before in both runs (a and b are rasters of one size).
 void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
