@@ -78,8 +78,13 @@ class StrokePainter {
     };
     Under measureUnder(int ox, int oy) const;
     void paintPatch(int x, int y, const int (&m)[3]);
+    void fillMean(const int (&m)[3]);
     bool closeEnough(int ox, int oy, int64_t allowance) const;
+    bool inside(int ox, int oy) const;
+    uint64_t patchDistance(int ox, int oy, const BrushRun& run, const StrokeMean& mean) const;
     bool layStroke(int x, int y);
+    bool layStrokeInside(int x, int y);
+    void restoreQ();
     void showPreview();
     void darkenEdges();
 
@@ -95,10 +100,16 @@ class StrokePainter {
     Raster E_, B_, Q_;
     std::optional<RedDifferenceMap> far_;  // where |S - D| in red reaches T0
     std::vector<BrushRun> runs_;           // where B carries paint
-    std::vector<uint8_t> weight_;  // B's grey, byte by byte: each channel of a pixel its red
-    std::vector<uint8_t> mean_;    // the stroke's mean colour, byte by byte along a row
-    std::vector<uint8_t> all_;     // set bytes, a row long
+    std::vector<uint8_t> weight_;       // B's grey, byte by byte: each channel of a pixel its red
+    std::vector<uint16_t> wideWeight_;  // the same in 16 bits
+    std::vector<uint8_t> mean_;         // the stroke's mean colour, byte by byte along a row
+    std::vector<uint8_t> all_;          // set bytes, a row long
     int hx_ = 0, hy_ = 0;
+    // The last stroke tested in place, when Q does not hold what it left there yet.
+    struct Pending {
+        bool pending = false, kept = false;
+        int x = 0, y = 0, m[3] = {0, 0, 0};
+    } last_;
 };
 
 StrokePainter::StrokePainter(EffectContext& ctx, Raster& S, Raster& D, int s1, int s2, int s3,
@@ -126,6 +137,7 @@ bool StrokePainter::anyPositionLeft() const {
 }
 
 void StrokePainter::resizeBrush() {
+    restoreQ();
     B_.setSize(size_, size_);
     Q_.setSize(size_, size_);
     hx_ = B_.width() >> 1;
@@ -142,11 +154,13 @@ void StrokePainter::indexBrush() {
         uint8_t* g = weight_.data() + size_t(3) * w * y;
         for (int x = 0; x < w; ++x) g[3 * x] = g[3 * x + 1] = g[3 * x + 2] = b[3 * x + 2];
     }
+    wideWeight_.assign(weight_.begin(), weight_.end());
     all_.assign(size_t(3) * w, 0xff);
 }
 
 // A random tile (or the user's brush), scaled to the size and turned by a random angle.
 void StrokePainter::newBrush() {
+    restoreQ();
     Raster& brush = ctx_.tables.BrushImage;
     const Raster& custom = ctx_.tables.CustomBrush;
     if (ctx_.params.customBrush && !custom.empty())
@@ -200,12 +214,18 @@ void StrokePainter::paintPatch(int x, int y, const int (&m)[3]) {
     Q_.copyRect({0, 0, Q_.width(), Q_.height()}, D_, {x - hx_, y - hy_, x + hx_, y + hy_});
     const int rows = std::min(Q_.height(), B_.height()), columns = std::min(Q_.width(), B_.width());
     const int bytes = 3 * B_.width();
-    mean_.resize(bytes);
-    for (int i = 0; i < bytes; ++i) mean_[i] = static_cast<uint8_t>(m[i % 3]);
+    fillMean(m);
     ForEachRun(runs_, 1, rows - 1, 1, columns - 1, [&](int o, int first, int last) {
         BlendBytes(Q_.scanLine(o) + 3 * first, weight_.data() + size_t(bytes) * o + 3 * first,
                    mean_.data(), all_.data(), 3 * (last - first));
     });
+}
+
+void StrokePainter::fillMean(const int (&m)[3]) {
+    const int bytes = 3 * B_.width();
+    mean_.resize(bytes);
+    for (int i = 0; i < bytes; i += 3)
+        for (int c = 0; c < 3; ++c) mean_[i + c] = static_cast<uint8_t>(m[c]);
 }
 
 // Whether the painted patch is nearer the source under the brush than the allowance.
@@ -231,12 +251,98 @@ bool StrokePainter::closeEnough(int ox, int oy, int64_t allowance) const {
 // it brings the canvas close enough to the source.
 bool StrokePainter::layStroke(int x, int y) {
     const int ox = x - hx_, oy = y - hy_;  // canvas position of the brush's corner
+    if (inside(ox, oy)) return layStrokeInside(x, y);
+    restoreQ();
     const Under under = measureUnder(ox, oy);
     paintPatch(x, y, under.mean);
     if (!closeEnough(ox, oy, under.allowance)) return false;
     D_.draw(Q_, ox, oy);
     far_->update(D_, {ox, oy, ox + Q_.width(), oy + Q_.height()});
     return true;
+}
+
+// Whether the brush square lies inside the picture's 1-pixel border, where every pixel a stroke
+// reads is in the picture.
+bool StrokePainter::inside(int ox, int oy) const {
+    const int bw = B_.width(), bh = B_.height();
+    return Q_.width() == bw && Q_.height() == bh && ox >= 1 && oy >= 1 &&
+           ox + bw <= D_.width() - 1 && oy + bh <= D_.height() - 1;
+}
+
+// The distance from the source of the patch Q would hold along one brush run, read from the
+// canvas in place. The patch of an odd brush is one pixel short and stretched: its column j is
+// the canvas's column j - 1 (column 0 its own), and likewise for rows. The brush's 1-pixel
+// border is not blended.
+uint64_t StrokePainter::patchDistance(int ox, int oy, const BrushRun& run,
+                                      const StrokeMean& mean) const {
+    const int bw = B_.width(), bh = B_.height(), o = run.row;
+    const int shift = bw % 2 != 0 ? 1 : 0;
+    const uint8_t* s = S_.scanLine(oy + o) + 3 * ox;
+    const uint8_t* d = D_.scanLine(oy + (o > 0 ? o - shift : 0)) + 3 * ox;
+    uint64_t sum = 0;
+    const auto plain = [&](int from, int to) {
+        if (from >= to) return;
+        if (from == 0) {
+            for (int c = 0; c < 3; ++c) sum += static_cast<unsigned>(std::abs(s[c] - d[c]));
+            if (++from == to) return;
+        }
+        ByteSums far;
+        AddByteSums(s + 3 * from, d + 3 * (from - shift), 3 * (to - from), far);
+        sum += far.absDiff;
+    };
+    if (o < 1 || o >= bh - 1) {
+        plain(run.first, run.last);
+        return sum;
+    }
+    const int a = std::max(run.first, 1), b = std::min(run.last, bw - 1);
+    plain(run.first, std::min(run.last, 1));
+    if (a < b)
+        sum += BlendedDistance(s + 3 * a, d + 3 * (a - shift),
+                               wideWeight_.data() + size_t(3) * bw * o + 3 * a, mean, 3 * (b - a));
+    plain(std::max(run.first, bw - 1), run.last);
+    return sum;
+}
+
+// layStroke for a brush square inside the picture: the patch is tested on the canvas in place,
+// and a kept stroke of an even brush (whose patch is the canvas's square unstretched) is blended
+// into the canvas in place. Q is only brought up to date when it is read again (restoreQ).
+bool StrokePainter::layStrokeInside(int x, int y) {
+    const int ox = x - hx_, oy = y - hy_, bw = B_.width(), bh = B_.height();
+    const Under under = measureUnder(ox, oy);
+    const StrokeMean mean(under.mean);
+    uint64_t error = 0;
+    const uint64_t allowance = static_cast<uint64_t>(std::max<int64_t>(under.allowance, 0));
+    // The error only grows: once it reaches the allowance the answer is no.
+    for (auto run = runs_.begin(); run != runs_.end() && error < allowance; ++run)
+        error += patchDistance(ox, oy, *run, mean);
+    const bool keep = error < allowance;
+    if (keep && bw % 2 != 0) {
+        paintPatch(x, y, under.mean);
+        D_.draw(Q_, ox, oy);
+    } else if (keep) {
+        fillMean(under.mean);
+        const int bytes = 3 * bw;
+        ForEachRun(runs_, 1, bh - 1, 1, bw - 1, [&](int o, int first, int last) {
+            BlendBytes(D_.scanLine(oy + o) + 3 * (ox + first),
+                       weight_.data() + size_t(bytes) * o + 3 * first, mean_.data(), all_.data(),
+                       3 * (last - first));
+        });
+    }
+    if (keep) far_->update(D_, {ox, oy, ox + bw, oy + bh});
+    last_ = {true, keep, x, y, {under.mean[0], under.mean[1], under.mean[2]}};
+    return keep;
+}
+
+// Q as the plain steps would have left it after the last stroke tested in place: a kept stroke
+// left it equal to the canvas's square it was drawn to, a dropped one the painted patch.
+void StrokePainter::restoreQ() {
+    if (!last_.pending) return;
+    last_.pending = false;
+    const int ox = last_.x - hx_, oy = last_.y - hy_, bw = Q_.width(), bh = Q_.height();
+    if (last_.kept)
+        Q_.copyRect({0, 0, bw, bh}, D_, {ox, oy, ox + bw, oy + bh});
+    else
+        paintPatch(last_.x, last_.y, last_.m);
 }
 
 void StrokePainter::showPreview() {
