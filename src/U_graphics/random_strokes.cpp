@@ -23,6 +23,12 @@ namespace ink {
 
 namespace {
 
+// Asks for the n bytes from p to be brought into the cache.
+inline void Prefetch(const uint8_t* p, int n) {
+    for (int i = 0; i < n; i += 64) __builtin_prefetch(p + i);
+    if (n > 0) __builtin_prefetch(p + n - 1);
+}
+
 constexpr int kStyleNumber = 15;
 constexpr int kTile = 250;            // brush sheet tiles are 250 x 250
 constexpr int kBrushEdge = 250;       // brush pixels this light or lighter are outside the brush
@@ -67,9 +73,13 @@ class StrokePainter {
     void run();
 
   private:
-    bool findPosition(int& x, int& y);
+    bool findPosition(Lcg& random, int& x, int& y) const;
+    bool nextPosition(int& x, int& y);
+    void lookAhead();
     bool anyPositionLeft() const;
     void newBrush();
+    const Raster& brushTile(int t);
+    void leaveBrushImage();
     void resizeBrush();
     void indexBrush();
     struct Under {
@@ -104,6 +114,13 @@ class StrokePainter {
     std::vector<uint16_t> wideWeight_;  // the same in 16 bits
     std::vector<uint8_t> mean_;         // the stroke's mean colour, byte by byte along a row
     std::vector<uint8_t> all_;          // set bytes, a row long
+    std::vector<Raster> tiles_;         // the brush sheet's tiles as they are first drawn
+    int lastTile_ = -1;
+    struct Ahead {
+        bool valid = false, found = false;
+        uint32_t from = 0, after = 0;  // the generator's seed before and after the search
+        int x = 0, y = 0;
+    } ahead_;  // the tile the brush picture holds, once the loop has drawn one
     int hx_ = 0, hy_ = 0;
     // The last stroke tested in place, when Q does not hold what it left there yet.
     struct Pending {
@@ -117,7 +134,7 @@ StrokePainter::StrokePainter(EffectContext& ctx, Raster& S, Raster& D, int s1, i
     : ctx_(ctx), host_(ctx.host), S_(S), D_(D), s1_(s1), s2_(s2), s3_(s3), s4_(s4), s5_(s5) {}
 
 // Only the red channel decides where a stroke may go.
-bool StrokePainter::findPosition(int& x, int& y) {
+bool StrokePainter::findPosition(Lcg& random, int& x, int& y) const {
     // The search is unbounded as written: when no pixel can qualify it would never end. After a
     // while the picture is checked once; with nothing left to improve the painting ends, and a
     // long bound ends a search that keeps missing the few pixels that are left.
@@ -125,11 +142,44 @@ bool StrokePainter::findPosition(int& x, int& y) {
     const int64_t bound = kQuickTries + 64 * static_cast<int64_t>(S_.width()) * S_.height();
     for (int64_t tries = 0; tries < bound; ++tries) {
         if (tries == kQuickTries && !anyPositionLeft()) return false;
-        x = ctx_.random.Random(S_.width());
-        y = ctx_.random.Random(S_.height());
+        x = random.Random(S_.width());
+        y = random.Random(S_.height());
         if (far_->at(x, y)) return true;
     }
     return false;
+}
+
+// The search as looked ahead while the stroke before was laid, when it started from the same
+// draw and no stroke has been kept since (the map it read is the same).
+bool StrokePainter::nextPosition(int& x, int& y) {
+    if (ahead_.valid && ctx_.random.seed() == ahead_.from) {
+        ahead_.valid = false;
+        ctx_.random.setSeed(ahead_.after);
+        x = ahead_.x, y = ahead_.y;
+        return ahead_.found;
+    }
+    ahead_.valid = false;
+    return findPosition(ctx_.random, x, y);
+}
+
+// Runs the next stroke's position search on a copy of the generator and fetches what that
+// stroke reads into the cache, so that the reads of a random place in a large picture overlap
+// the work on this stroke instead of stalling the next.
+void StrokePainter::lookAhead() {
+    Lcg random = ctx_.random;
+    if (opening_) random.Random(100);
+    ahead_.from = random.seed();
+    ahead_.found = findPosition(random, ahead_.x, ahead_.y);
+    ahead_.after = random.seed();
+    ahead_.valid = true;
+    if (!ahead_.found) return;
+    const int ox = std::max(ahead_.x - hx_, 0), oy = std::max(ahead_.y - hy_, 0);
+    const int x1 = std::min(ox + B_.width(), S_.width()),
+              y1 = std::min(oy + B_.height(), S_.height());
+    for (int y = oy; y < y1; ++y) {
+        Prefetch(S_.scanLine(y) + 3 * ox, 3 * (x1 - ox));
+        Prefetch(D_.scanLine(y) + 3 * ox, 3 * (x1 - ox));
+    }
 }
 
 bool StrokePainter::anyPositionLeft() const {
@@ -161,13 +211,15 @@ void StrokePainter::indexBrush() {
 // A random tile (or the user's brush), scaled to the size and turned by a random angle.
 void StrokePainter::newBrush() {
     restoreQ();
-    Raster& brush = ctx_.tables.BrushImage;
     const Raster& custom = ctx_.tables.CustomBrush;
-    if (ctx_.params.customBrush && !custom.empty())
-        brush = custom;
-    else
-        LoadBrushTile(ctx_.art.brushSheet, brush, ctx_.random.Random(38));
-    ResizeBitmap(brush, B_);
+    if (ctx_.params.customBrush && !custom.empty()) {
+        ctx_.tables.BrushImage = custom;
+        lastTile_ = -1;
+        ResizeBitmap(custom, B_);
+    } else {
+        lastTile_ = ctx_.random.Random(38);
+        ResizeBitmap(brushTile(lastTile_), B_);
+    }
     const int angle = ctx_.random.Random(360);
     RotateBitmap(host_, B_, Q_, angle);
     // Near quarter turns the turned copy is smaller than the brush; the brush then stays unturned.
@@ -178,6 +230,19 @@ void StrokePainter::newBrush() {
     }
     Q_.setSize(B_.width(), B_.height());
     indexBrush();
+}
+
+// Tile t, cut from the sheet once instead of into the brush picture at every change of brush.
+const Raster& StrokePainter::brushTile(int t) {
+    if (tiles_.empty()) tiles_.resize(40);
+    if (tiles_[t].empty()) LoadBrushTile(ctx_.art.brushSheet, tiles_[t], t);
+    return tiles_[t];
+}
+
+// The brush picture as loading each tile into it would have left it.
+void StrokePainter::leaveBrushImage() {
+    if (lastTile_ >= 0) ctx_.tables.BrushImage = brushTile(lastTile_);
+    lastTile_ = -1;
 }
 
 // The mean source colour under the brush, and the allowance: how far the canvas under it is
@@ -191,15 +256,14 @@ StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
     int64_t count = 0;
     int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
     ForEachRun(runs_, r0, r1, c0, c1, [&](int o, int first, int last) {
-        const uint8_t* s = S_.scanLine(oy + o) + 3 * (ox + first);
-        const uint8_t* d = D_.scanLine(oy + o) + 3 * (ox + first);
-        AddChannelSums(s, last - first, sum);
+        AddChannelSums(S_.scanLine(oy + o) + 3 * (ox + first), last - first, sum);
         count += last - first;
         // The allowance covers the even part of an odd brush only.
         const int even = std::min(last, 2 * hx_) - first;
         if (o >= 2 * hy_ || even <= 0) return;
         ByteSums far;
-        AddByteSums(s, d, 3 * even, far);
+        AddByteSums(S_.scanLine(oy + o) + 3 * (ox + first), D_.scanLine(oy + o) + 3 * (ox + first),
+                    3 * even, far);
         base += static_cast<int64_t>(far.absDiff);
     });
     Under u{{0, 0, 0}, (std::max<int64_t>(base, 0) >> 10) * K_};
@@ -258,6 +322,7 @@ bool StrokePainter::layStroke(int x, int y) {
     if (!closeEnough(ox, oy, under.allowance)) return false;
     D_.draw(Q_, ox, oy);
     far_->update(D_, {ox, oy, ox + Q_.width(), oy + Q_.height()});
+    ahead_.valid = false;
     return true;
 }
 
@@ -328,7 +393,10 @@ bool StrokePainter::layStrokeInside(int x, int y) {
                        3 * (last - first));
         });
     }
-    if (keep) far_->update(D_, {ox, oy, ox + bw, oy + bh});
+    if (keep) {
+        far_->update(D_, {ox, oy, ox + bw, oy + bh});
+        ahead_.valid = false;
+    }
     last_ = {true, keep, x, y, {under.mean[0], under.mean[1], under.mean[2]}};
     return keep;
 }
@@ -397,7 +465,6 @@ void StrokePainter::run() {
     else
         DrawEdgeStrokes(ctx_, S_, E_, 4, 180, 20);
     far_.emplace(S_, D_, T0_);
-
     LoadBrushTile(ctx_.art.brushSheet, ctx_.tables.BrushImage, 0);
     B_ = Raster(size_, size_);
     B_.copyRect({0, 0, size_, size_}, ctx_.tables.BrushImage,
@@ -416,10 +483,11 @@ void StrokePainter::run() {
         }
         if (host_.cancelRequested()) {
             ReportProgress(host_, 101, 100, 1, 1);
+            leaveBrushImage();
             return;
         }
         int x = 0, y = 0;
-        if (!findPosition(x, y)) break;
+        if (!nextPosition(x, y)) break;
         if (c_ >= budget_) {
             opening_ = false;
             size_ = size_ * 90 / 100;
@@ -434,6 +502,7 @@ void StrokePainter::run() {
             if (!ctx_.preview() && !host_.frameRendering())
                 ReportProgress(host_, maxSize_ - size_, maxSize_ - min_, 2, 2);
         }
+        lookAhead();
         layStroke(x, y);
         if (c_ % 5000 == 0) {
             host_.processMessages();
@@ -442,6 +511,7 @@ void StrokePainter::run() {
         }
     }
     ReportProgress(host_, maxSize_, maxSize_, 2, 2);
+    leaveBrushImage();
     B_ = Raster();
     Q_ = Raster();
     darkenEdges();
