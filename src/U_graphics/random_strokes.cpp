@@ -140,13 +140,22 @@ bool StrokePainter::findPosition(Lcg& random, int& x, int& y) const {
     // long bound ends a search that keeps missing the few pixels that are left.
     constexpr int64_t kQuickTries = 4096;
     const int64_t bound = kQuickTries + 64 * static_cast<int64_t>(S_.width()) * S_.height();
+    // The generator, the sizes and the map in locals: the draws then chain in registers.
+    Lcg r = random;
+    const int w = S_.width(), h = S_.height();
+    const RedDifferenceMap& far = *far_;
+    bool found = false;
     for (int64_t tries = 0; tries < bound; ++tries) {
-        if (tries == kQuickTries && !anyPositionLeft()) return false;
-        x = random.Random(S_.width());
-        y = random.Random(S_.height());
-        if (far_->at(x, y)) return true;
+        if (tries == kQuickTries && !anyPositionLeft()) break;
+        const int px = r.Random(w), py = r.Random(h);
+        if (far.at(px, py)) {
+            x = px, y = py;
+            found = true;
+            break;
+        }
     }
-    return false;
+    random = r;
+    return found;
 }
 
 // The search as looked ahead while the stroke before was laid, when it started from the same
