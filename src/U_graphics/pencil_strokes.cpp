@@ -35,12 +35,31 @@ constexpr int64_t kStrokeBudgetCap = 5'000'000'000;
 // ends the stroke phase.
 bool PickStrokeCentre(Lcg& random, const RedDifferenceMap& far, int W, int H, int& x, int& y) {
     const int64_t tries = 4 * static_cast<int64_t>(W) * H + 1000;
-    for (int64_t t = 0; t < tries; ++t) {
-        x = random.Random(W);
-        y = random.Random(H);
-        if (far.at(x, y)) return true;
+    Lcg r = random;  // a local copy: the draws chain in registers
+    bool found = false;
+    for (int64_t t = 0; t < tries && !found; ++t) {
+        x = r.Random(W);
+        y = r.Random(H);
+        found = far.at(x, y);
     }
-    return false;
+    random = r;
+    return found;
+}
+
+// The next stroke's centre, searched on a copy of the generator while this stroke is tried. It
+// stands when the search starts from the same draw and no stroke has been kept in between (the
+// map it read is the same).
+struct LookAhead {
+    bool valid = false, found = false;
+    uint32_t from = 0, after = 0;  // the generator's seed before and after the search
+    uint64_t kept = 0;             // the painter's count of kept strokes then
+    int x = 0, y = 0;
+};
+
+// Asks for the n bytes from p to be brought into the cache.
+inline void Prefetch(const uint8_t* p, int n) {
+    for (int i = 0; i < n; i += 64) __builtin_prefetch(p + i);
+    if (n > 0) __builtin_prefetch(p + n - 1);
 }
 
 // The brush K0 with its inked pixels (red below 250) listed, so a stroke visits only those.
@@ -132,7 +151,10 @@ class PastelPainter {
         return P_;
     }
     const RedDifferenceMap& far() const { return far_; }
+    uint64_t kept() const { return kept_; }
     void tryStroke(int x, int y);
+    // Fetches what a stroke centred on (x, y) reads into the cache.
+    void prefetch(int x, int y) const;
 
   private:
     void average(int x, int y, int (&m)[3]) const;
@@ -149,6 +171,7 @@ class PastelPainter {
     Raster P_;
     RedDifferenceMap far_;
     const int F_;
+    uint64_t kept_ = 0;
     std::vector<uint8_t> mean_;  // the stroke's mean colour, byte by byte along a row
     // The last stroke inside the picture, when P does not hold what it left there yet.
     struct Pending {
@@ -164,6 +187,17 @@ void PastelPainter::tryStroke(int x, int y) {
         tryStrokeInside(x, y);
     else
         tryStrokeAnywhere(x, y);
+}
+
+void PastelPainter::prefetch(int x, int y) const {
+    const int M = brush_.K0.width();
+    const int left = std::max(x - M / 2, 0), top = std::max(y - M / 2, 0);
+    const int right = std::min(x - M / 2 + M, source_.width());
+    const int bottom = std::min(y - M / 2 + M, source_.height());
+    for (int py = top; py < bottom; ++py) {
+        Prefetch(source_.scanLine(py) + 3 * left, 3 * (right - left));
+        Prefetch(dest_.scanLine(py) + 3 * left, 3 * (right - left));
+    }
 }
 
 // The integer mean of the source under the brush's inked pixels inside the picture's border.
@@ -205,6 +239,7 @@ void PastelPainter::drawP(int x, int y) {
     const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
     dest_.draw(P_, left, top);
     far_.update(dest_, {left, top, left + M, top + M});
+    ++kept_;
 }
 
 // The steps as written, for a stroke that reaches the picture's border.
@@ -286,6 +321,7 @@ void PastelPainter::tryStrokeInside(int x, int y) {
                        brush_.blendMask.data() + o, rowBytes);
         }
         far_.update(dest_, {left, top, left + M, top + M});
+        ++kept_;
     }
     last_ = {true, keep, x, y, {m[0], m[1], m[2]}};
 }
@@ -362,6 +398,7 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
     previewCanvas.penColor = Bgr{255, 190, 128};
 
     int64_t i = 0, strokes = 0;
+    LookAhead ahead;
     while (s1 + 5 <= M) {
         ++i;
         if (host.cancelRequested()) {
@@ -370,7 +407,15 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
             return;
         }
         int x = 0, y = 0;
-        if (!PickStrokeCentre(ctx.random, painter.far(), W, H, x, y)) break;
+        bool found;
+        if (ahead.valid && ahead.from == ctx.random.seed() && ahead.kept == painter.kept()) {
+            ctx.random.setSeed(ahead.after);
+            x = ahead.x, y = ahead.y, found = ahead.found;
+        } else {
+            found = PickStrokeCentre(ctx.random, painter.far(), W, H, x, y);
+        }
+        ahead.valid = false;
+        if (!found) break;
         if (i >= N) {
             M = M * 90 / 100;
             N = B / (M * M);
@@ -384,6 +429,16 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
             TurnBrush(ctx, scribble, brush, painter.P());
             host.processMessages();
             if (!ctx.preview()) ReportProgress(host, M0 - M, M0 - s1, 2, 2);
+        }
+        {
+            // The reads of a random place in a large picture then overlap this stroke's work.
+            Lcg copy = ctx.random;
+            ahead.from = copy.seed();
+            ahead.found = PickStrokeCentre(copy, painter.far(), W, H, ahead.x, ahead.y);
+            ahead.after = copy.seed();
+            ahead.kept = painter.kept();
+            ahead.valid = true;
+            if (ahead.found) painter.prefetch(ahead.x, ahead.y);
         }
         painter.tryStroke(x, y);
         if (++strokes % 10000 == 0) host.processMessages();
