@@ -10,6 +10,7 @@
 #include "arithmetic.h"
 #include "art_or_white.h"
 #include "blend_sums.h"
+#include "cache_fetch.h"
 #include "canvas.h"
 #include "edge_styles.h"
 #include "effect_context.h"
@@ -55,12 +56,6 @@ struct LookAhead {
     uint64_t kept = 0;             // the painter's count of kept strokes then
     int x = 0, y = 0;
 };
-
-// Asks for the n bytes from p to be brought into the cache.
-inline void Prefetch(const uint8_t* p, int n) {
-    for (int i = 0; i < n; i += 64) __builtin_prefetch(p + i);
-    if (n > 0) __builtin_prefetch(p + n - 1);
-}
 
 // The brush K0 with its inked pixels (red below 250) listed, so a stroke visits only those.
 struct StrokeBrush {
@@ -399,6 +394,7 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
 
     int64_t i = 0, strokes = 0;
     LookAhead ahead;
+    const bool lookingAhead = LargePicture(source);
     while (s1 + 5 <= M) {
         ++i;
         if (host.cancelRequested()) {
@@ -430,7 +426,7 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
             host.processMessages();
             if (!ctx.preview()) ReportProgress(host, M0 - M, M0 - s1, 2, 2);
         }
-        {
+        if (lookingAhead) {
             // The reads of a random place in a large picture then overlap this stroke's work.
             Lcg copy = ctx.random;
             ahead.from = copy.seed();

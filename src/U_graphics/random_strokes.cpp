@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "arithmetic.h"
 #include "blend_sums.h"
 #include "brush_runs.h"
 #include "byte_sums.h"
+#include "cache_fetch.h"
 #include "canvas.h"
 #include "edge_styles.h"
 #include "effect_context.h"
@@ -22,12 +24,6 @@
 namespace ink {
 
 namespace {
-
-// Asks for the n bytes from p to be brought into the cache.
-inline void Prefetch(const uint8_t* p, int n) {
-    for (int i = 0; i < n; i += 64) __builtin_prefetch(p + i);
-    if (n > 0) __builtin_prefetch(p + n - 1);
-}
 
 constexpr int kStyleNumber = 15;
 constexpr int kTile = 250;            // brush sheet tiles are 250 x 250
@@ -114,7 +110,7 @@ class StrokePainter {
     std::vector<uint16_t> wideWeight_;  // the same in 16 bits
     std::vector<uint8_t> mean_;         // the stroke's mean colour, byte by byte along a row
     std::vector<uint8_t> all_;          // set bytes, a row long
-    std::vector<Raster> tiles_;         // the brush sheet's tiles as they are first drawn
+    Raster tile_;                       // the brush sheet's tile the brush was last made from
     int lastTile_ = -1;
     struct Ahead {
         bool valid = false, found = false;
@@ -241,16 +237,22 @@ void StrokePainter::newBrush() {
     indexBrush();
 }
 
-// Tile t, cut from the sheet once instead of into the brush picture at every change of brush.
+// Tile t, cut into one picture kept from brush to brush: loading it into the brush picture made
+// and filled a new picture at every change of brush.
 const Raster& StrokePainter::brushTile(int t) {
-    if (tiles_.empty()) tiles_.resize(40);
-    if (tiles_[t].empty()) LoadBrushTile(ctx_.art.brushSheet, tiles_[t], t);
-    return tiles_[t];
+    const Raster& sheet = ctx_.art.brushSheet;
+    const bool whole = !sheet.empty() && sheet.width() >= kTile * (t % 5 + 1) &&
+                       sheet.height() >= kTile * (t / 5 + 1);
+    if (whole && tile_.width() == kTile && tile_.height() == kTile)
+        CopyTile(sheet, tile_, kTile, kTile, t % 5, t / 5);  // every pixel taken again
+    else
+        LoadBrushTile(sheet, tile_, t);
+    return tile_;
 }
 
 // The brush picture as loading each tile into it would have left it.
 void StrokePainter::leaveBrushImage() {
-    if (lastTile_ >= 0) ctx_.tables.BrushImage = brushTile(lastTile_);
+    if (lastTile_ >= 0) ctx_.tables.BrushImage = std::move(tile_);
     lastTile_ = -1;
 }
 
@@ -336,11 +338,14 @@ bool StrokePainter::layStroke(int x, int y) {
 }
 
 // Whether the brush square lies inside the picture's 1-pixel border, where every pixel a stroke
-// reads is in the picture.
+// reads is in the picture. A brush that is large beside the picture (a preview's) is tested as
+// written throughout: its strokes reach the border so often that bringing Q up to date before
+// each of them would cost more than testing in place saves.
 bool StrokePainter::inside(int ox, int oy) const {
     const int bw = B_.width(), bh = B_.height();
-    return Q_.width() == bw && Q_.height() == bh && ox >= 1 && oy >= 1 &&
-           ox + bw <= D_.width() - 1 && oy + bh <= D_.height() - 1;
+    return Q_.width() == bw && Q_.height() == bh && 8 * std::max(bw, bh) <= D_.width() &&
+           8 * std::max(bw, bh) <= D_.height() && ox >= 1 && oy >= 1 && ox + bw <= D_.width() - 1 &&
+           oy + bh <= D_.height() - 1;
 }
 
 // The distance from the source of the patch Q would hold along one brush run, read from the
@@ -484,6 +489,8 @@ void StrokePainter::run() {
     Q_ = Raster(size_, size_);
     c_ = 1;
 
+    // Looking ahead pays where the canvas and the source outgrow the cache.
+    const bool lookingAhead = LargePicture(S_);
     while (size_ >= min_ + 5) {
         if (opening_) {
             if (ctx_.random.Random(100) < 16) ++c_;
@@ -511,7 +518,7 @@ void StrokePainter::run() {
             if (!ctx_.preview() && !host_.frameRendering())
                 ReportProgress(host_, maxSize_ - size_, maxSize_ - min_, 2, 2);
         }
-        lookAhead();
+        if (lookingAhead) lookAhead();
         layStroke(x, y);
         if (c_ % 5000 == 0) {
             host_.processMessages();
