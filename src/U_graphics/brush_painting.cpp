@@ -12,11 +12,10 @@
 #include "edge_styles.h"
 #include "effect_context.h"
 #include "filters.h"
-#include "hls.h"
-#include "lcg_jump.h"
 #include "progress.h"
 #include "resample.h"
 #include "rotate.h"
+#include "stroke_walk.h"
 #include "texture_tables.h"
 #include "tiles.h"
 
@@ -419,112 +418,6 @@ Raster OutlineLayer(EffectContext& ctx, const Raster& source) {
     return layer;
 }
 
-// A walk's neighbours in the order it weighs them (columns left to right, rows top to bottom
-// within a column, the centre left out), and the generator after each of their draws.
-constexpr int kNeighbourDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-constexpr int kNeighbourDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-const std::array<LcgStep, 8> kNeighbourDraws = [] {
-    std::array<LcgStep, 8> steps;
-    for (int i = 0; i < 8; ++i) steps[i] = LcgPower(i + 1);
-    return steps;
-}();
-
-// The random walks that smudge colours along paths of similar colour.
-class StrokeWalker {
-  public:
-    StrokeWalker(EffectContext& ctx, Raster& dest)
-        : ctx_(ctx),
-          d_(dest),
-          W_(dest.width()),
-          H_(dest.height()),
-          s1_(ctx.slider(1)),
-          s3_(ctx.slider(3)) {}
-
-    // One pass of W * H + 1 steps; false when cancelled.
-    bool pass();
-
-  private:
-    uint8_t* at(int x, int y) { return d_.scanLine(y) + 3 * x; }
-    void startWalk() {
-        x_ = ctx_.random.Random(W_ - 2) + 1;
-        y_ = ctx_.random.Random(H_ - 2) + 1;
-    }
-
-    EffectContext& ctx_;
-    Raster& d_;
-    const int W_, H_, s1_, s3_;
-    int x_ = 0, y_ = 0, dx_ = 0, dy_ = 0;
-    int D_ = 10000;  // best difference, carried from step to step and pass to pass
-};
-
-bool StrokeWalker::pass() {
-    EffectHost& host = ctx_.host;
-    Lcg& random = ctx_.random;
-    dx_ = -100;
-    const int64_t steps = int64_t{W_} * H_;
-    const int saturateEvery = 210 + s3_ / 2 - s1_ / 2;  // at least 83
-    const ptrdiff_t stride = static_cast<ptrdiff_t>(d_.stride());
-    int untilSaturate = 0;  // k mod saturateEvery, counted down
-    for (int64_t k = 0; k <= steps; ++k) {
-        if (D_ >= s1_ || D_ <= 3) {
-            startWalk();
-        } else {
-            x_ += dx_;
-            y_ += dy_;
-            if (x_ < 1 || y_ < 1 || x_ > W_ - 2 || y_ > H_ - 2) startWalk();
-        }
-        const uint8_t* here = at(x_, y_);
-        Bgr C{here[0], here[1], here[2]};
-        if (untilSaturate == 0) {
-            Hls hls = ColorRGBToHLS(C);
-            hls.s = std::min(240, hls.s * 102 / 100);
-            C = ColorHLSToRGB(hls);
-            untilSaturate = saturateEvery;
-        }
-        --untilSaturate;
-        // The eight distances first, then the choice with its eight draws, each draw taken
-        // from the step's seed by a jump: neither waits for the other.
-        const uint8_t* up = here - stride;
-        const uint8_t* down = here + stride;
-        const uint8_t* n[8] = {up - 3, here - 3, down - 3, up, down, up + 3, here + 3, down + 3};
-        int d[8];
-        for (int i = 0; i < 8; ++i)
-            d[i] = std::abs(n[i][2] - here[2]) + std::abs(n[i][1] - here[1]) +
-                   std::abs(n[i][0] - here[0]);
-        const uint32_t seed = random.seed();
-        D_ = 500;
-        for (int i = 0; i < 8; ++i) {
-            const int r = LcgDraw(kNeighbourDraws[i].apply(seed), 3);
-            if (d[i] <= D_ - r && d[i] >= 4) {
-                D_ = d[i];
-                dx_ = kNeighbourDx[i];
-                dy_ = kNeighbourDy[i];
-            }
-        }
-        random.setSeed(kNeighbourDraws[7].apply(seed));
-        if (D_ <= s1_ + 15) {
-            uint8_t* next = at(x_ + dx_, y_ + dy_);
-            if (D_ <= s1_ / 5 + 5) {
-                next[0] = C.b;
-                next[1] = C.g;
-                next[2] = C.r;
-            } else {
-                const int t = static_cast<int>(k & 7) / 5;
-                uint8_t* cur = at(x_, y_);
-                const int c[3] = {C.b, C.g, C.r};
-                for (int ch = 0; ch < 3; ++ch) {
-                    const uint8_t v =
-                        static_cast<uint8_t>(std::min(255, t + (c[ch] + next[ch]) / 2));
-                    cur[ch] = v;
-                    next[ch] = v;
-                }
-            }
-        }
-        if (host.cancelRequested()) return false;
-    }
-    return true;
-}
-
 // Each channel pushed 12 % away from the pixel's grey.
 void Saturate12(Raster& raster) {
     for (int y = 0; y < raster.height(); ++y) {
@@ -581,7 +474,8 @@ void PaintStrokeWalk(EffectContext& ctx, const Raster& source, Raster& dest) {
 
     // Walks need an interior pixel with all eight neighbours; thinner pictures are not walked.
     if (W >= 3 && H >= 3) {
-        StrokeWalker walker(ctx, dest);
+        const WalkSettings walk{ctx.slider(1), s3};
+        WalkState state;
         for (int i = 0; i <= s3; ++i) {
             Raster* preview = ctx.preview() ? host.previewPicture() : nullptr;
             if (ctx.preview() && s3 >= 1) {
@@ -597,7 +491,7 @@ void PaintStrokeWalk(EffectContext& ctx, const Raster& source, Raster& dest) {
             } else {
                 ReportProgress(host, (s3 + i) / 2, s3, 4, 4);
             }
-            if (!walker.pass()) {
+            if (!WalkPass(host, ctx.random, dest, walk, state)) {
                 ReportProgress(host, 101, 100, 4, 4);
                 return;
             }

@@ -21,6 +21,20 @@ inline void AddPlainChannelSums(const uint8_t* p, int bytes, uint64_t (&sums)[3]
     sums[0] += c0, sums[1] += c1, sums[2] += c2;
 }
 
+inline void AddPlainDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n,
+                                 int64_t& toA, int64_t& toB) {
+    int64_t da = 0, db = 0;
+    for (int i = 0; i < n; ++i) da += std::abs(s[i] - a[i]), db += std::abs(s[i] - b[i]);
+    toA += da, toB += db;
+}
+
+inline uint64_t PlainDistanceTo(const uint8_t* p, int bytes, const uint8_t (&colour)[3]) {
+    uint64_t sum = 0;
+    for (int i = 0; i < bytes; i += 3)
+        for (int c = 0; c < 3; ++c) sum += static_cast<unsigned>(std::abs(p[i + c] - colour[c]));
+    return sum;
+}
+
 }  // namespace
 
 #if defined(__SSE2__)
@@ -89,7 +103,143 @@ void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
     sums[2] += Total(total) - c0 - c1;
 }
 
+void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,
+                     int64_t& toB) {
+    if (n < 16) {
+        AddPlainDistancePair(s, a, b, n, toA, toB);
+        return;
+    }
+    auto load = [](const uint8_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    __m128i da = _mm_setzero_si128(), db = da;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i vs = load(s + i);
+        da = _mm_add_epi64(da, _mm_sad_epu8(vs, load(a + i)));
+        db = _mm_add_epi64(db, _mm_sad_epu8(vs, load(b + i)));
+    }
+    if (i < n) {
+        // The last 16 bytes, with those already counted masked out: no read past the run.
+        const __m128i keep = load(kTailMask + (n - i));
+        const __m128i vs = _mm_and_si128(load(s + n - 16), keep);
+        da = _mm_add_epi64(da, _mm_sad_epu8(vs, _mm_and_si128(load(a + n - 16), keep)));
+        db = _mm_add_epi64(db, _mm_sad_epu8(vs, _mm_and_si128(load(b + n - 16), keep)));
+    }
+    toA += static_cast<int64_t>(Total(da));
+    toB += static_cast<int64_t>(Total(db));
+}
+
+namespace {
+
+// The 16-byte steps of a row of n >= 16 bytes: whole steps from 0, then the last 16 bytes with
+// the bytes already visited masked out. step(offset, keep) gets each start and its mask.
+template <typename Step>
+inline void ForEachStep(int n, Step step) {
+    const __m128i all = _mm_set1_epi8(-1);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) step(i, all);
+    if (i < n) step(n - 16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + (n - i))));
+}
+
+// Byte j of sixteen starting at a row offset o belongs to channel (o + j) mod 3; of[k][c]
+// keeps the bytes of channel c in sixteen starting at an offset o with o mod 3 = k.
+struct ChannelMasks {
+    __m128i of[3][3];
+    ChannelMasks() {
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c) {
+                alignas(16) uint8_t m[16];
+                for (int j = 0; j < 16; ++j) m[j] = (k + j) % 3 == c ? 0xff : 0;
+                of[k][c] = _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+            }
+    }
+};
+const ChannelMasks kChannelMasks;
+
+}  // namespace
+
+void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
+                       ByteSums& sums) {
+    const int n = 3 * pixels;
+    if (n < 16) {
+        for (int y = 0; y < rows; ++y) AddPlainSums(a + y * stride, b + y * stride, n, sums);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    __m128i diff = zero, total = zero;
+    for (int y = 0; y < rows; ++y, a += stride, b += stride)
+        ForEachStep(n, [&](int i, __m128i keep) {
+            const __m128i va = _mm_and_si128(sse::Load(a + i), keep);
+            const __m128i vb = _mm_and_si128(sse::Load(b + i), keep);
+            diff = _mm_add_epi64(diff, _mm_sad_epu8(va, vb));
+            total = _mm_add_epi64(total, _mm_sad_epu8(vb, zero));
+        });
+    sums.absDiff += Total(diff);
+    sums.b += Total(total);
+}
+
+void AddWindowChannelSums(const uint8_t* p, size_t stride, int pixels, int rows,
+                          uint64_t (&sums)[3]) {
+    const int n = 3 * pixels;
+    if (n < 16) {
+        for (int y = 0; y < rows; ++y) AddPlainChannelSums(p + y * stride, n, sums);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    __m128i acc[3] = {zero, zero, zero};
+    for (int y = 0; y < rows; ++y, p += stride)
+        ForEachStep(n, [&](int i, __m128i keep) {
+            const __m128i v = _mm_and_si128(sse::Load(p + i), keep);
+            for (int c = 0; c < 3; ++c)
+                acc[c] = _mm_add_epi64(
+                    acc[c], _mm_sad_epu8(_mm_and_si128(v, kChannelMasks.of[i % 3][c]), zero));
+        });
+    for (int c = 0; c < 3; ++c) sums[c] += Total(acc[c]);
+}
+
+uint64_t WindowDistanceTo(const uint8_t* p, size_t stride, int pixels, int rows,
+                          const uint8_t (&colour)[3]) {
+    const int n = 3 * pixels;
+    if (n < 16) {
+        uint64_t sum = 0;
+        for (int y = 0; y < rows; ++y) sum += PlainDistanceTo(p + y * stride, n, colour);
+        return sum;
+    }
+    // The colour repeated from each channel phase; masked bytes become 0 on both sides.
+    __m128i pattern[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(16) uint8_t m[16];
+        for (int j = 0; j < 16; ++j) m[j] = colour[(k + j) % 3];
+        pattern[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+    }
+    __m128i acc = _mm_setzero_si128();
+    for (int y = 0; y < rows; ++y, p += stride)
+        ForEachStep(n, [&](int i, __m128i keep) {
+            acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_and_si128(sse::Load(p + i), keep),
+                                                  _mm_and_si128(pattern[i % 3], keep)));
+        });
+    return Total(acc);
+}
+
 #else
+
+void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
+                       ByteSums& sums) {
+    for (int y = 0; y < rows; ++y) AddPlainSums(a + y * stride, b + y * stride, 3 * pixels, sums);
+}
+
+void AddWindowChannelSums(const uint8_t* p, size_t stride, int pixels, int rows,
+                          uint64_t (&sums)[3]) {
+    for (int y = 0; y < rows; ++y) AddPlainChannelSums(p + y * stride, 3 * pixels, sums);
+}
+
+uint64_t WindowDistanceTo(const uint8_t* p, size_t stride, int pixels, int rows,
+                          const uint8_t (&colour)[3]) {
+    uint64_t sum = 0;
+    for (int y = 0; y < rows; ++y) sum += PlainDistanceTo(p + y * stride, 3 * pixels, colour);
+    return sum;
+}
 
 void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
     AddPlainSums(a, b, n, sums);
@@ -97,6 +247,11 @@ void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
 
 void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
     AddPlainChannelSums(p, 3 * pixels, sums);
+}
+
+void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,
+                     int64_t& toB) {
+    AddPlainDistancePair(s, a, b, n, toA, toB);
 }
 
 #endif

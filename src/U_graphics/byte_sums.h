@@ -2,6 +2,7 @@
 // Sums over a run of bytes (a window row of a 24-bit raster, all three channels together), the
 // inner loop of the window tests that decide where shapes go.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ink {
@@ -16,5 +17,22 @@ void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums);
 
 // Adds the sums of each channel over `pixels` pixels of three bytes from p on.
 void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]);
+
+// Over s[0..n): adds the sum of |s[i] - a[i]| to toA and that of |s[i] - b[i]| to toB (a shape's
+// test: how far the source is from the canvas and from the shape).
+void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,
+                     int64_t& toB);
+
+// The same over a window of `rows` rows of `pixels` pixels, each row `stride` bytes after the
+// one before in both runs (a and b are rasters of one size).
+void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
+                       ByteSums& sums);
+void AddWindowChannelSums(const uint8_t* p, size_t stride, int pixels, int rows,
+                          uint64_t (&sums)[3]);
+
+// The sum over such a window of |p - colour| over every channel of every pixel; colour holds
+// the three channels in the order of the bytes.
+uint64_t WindowDistanceTo(const uint8_t* p, size_t stride, int pixels, int rows,
+                          const uint8_t (&colour)[3]);
 
 }  // namespace ink

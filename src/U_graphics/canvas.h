@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -110,39 +112,133 @@ void LinePixels(int x0, int y0, int x1, int y1, Dot dot) {
     }
 }
 
+namespace polygon_fill {
+
+// Where a non-horizontal edge crosses the rows it spans, as an exact fraction kept as a whole
+// part and a remainder over the edge's height, stepped one row at a time.
+struct Crossing {
+    int edge;             // the edge's index: equal crossings keep the edges' order
+    int lowY, highY;      // rows lowY .. highY - 1 (the lower end excluded)
+    int64_t whole, rest;  // x = whole + rest / height, 0 <= rest < height
+    int height, stepWhole, stepRest;
+
+    bool before(const Crossing& o) const {
+        return whole != o.whole ? whole < o.whole : rest * o.height < o.rest * height;
+    }
+    int ceiling() const { return static_cast<int>(whole + (rest != 0)); }
+    int floor() const { return static_cast<int>(whole); }
+};
+
+inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    const int64_t q = a / b;
+    return q - (a % b < 0);
+}
+
+// The edge from a to b (a.y != b.y) as it crosses row y and, stepped, the rows below.
+inline Crossing EdgeAt(const Point& a, const Point& b, int y) {
+    const Point& lo = a.y < b.y ? a : b;
+    const Point& hi = a.y < b.y ? b : a;
+    Crossing c;
+    c.lowY = lo.y, c.highY = hi.y, c.height = hi.y - lo.y;
+    const int dx = hi.x - lo.x;
+    c.stepWhole = static_cast<int>(FloorDiv(dx, c.height));
+    c.stepRest = dx - c.stepWhole * c.height;
+    const int64_t along = static_cast<int64_t>(y - lo.y) * dx;
+    const int64_t q = FloorDiv(along, c.height);
+    c.whole = lo.x + q;
+    c.rest = along - q * c.height;
+    return c;
+}
+
+// Coordinates this small make every fraction's denominator under 2^21, so two different
+// crossings lie at least 2^-42 apart and the rounded quotients of the floating-point form
+// (with its 1e-9 slack) have the same order, ceilings and floors as the exact ones.
+constexpr int kExactLimit = 1 << 20;
+
+}  // namespace polygon_fill
+
 // The fill of a polygon of three or more points (even-odd rule, an edge's lower end excluded) in
 // rows 0 .. height - 1: span(y, x0, x1) for each run [x0, x1], left to right, rows top down.
 // Runs are not cut to any width.
 template <typename Span>
 void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
+    using polygon_fill::Crossing;
     if (points.size() < 3) return;
     int top = points[0].y, bottom = points[0].y;
+    bool small = true;
     for (const Point& p : points) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
+        small = small && std::abs(p.x) < polygon_fill::kExactLimit &&
+                std::abs(p.y) < polygon_fill::kExactLimit;
     }
     top = std::max(top, 0);
     bottom = std::min(bottom, height - 1);
-    std::vector<double> xs;
-    xs.reserve(points.size());
-    for (int y = top; y <= bottom; ++y) {
-        xs.clear();
-        for (size_t i = 0; i < points.size(); ++i) {
-            const Point& a = points[i];
-            const Point& b = points[(i + 1) % points.size()];
-            if (a.y == b.y) continue;
-            const Point& lo = a.y < b.y ? a : b;
-            const Point& hi = a.y < b.y ? b : a;
-            if (y < lo.y || y >= hi.y) continue;  // lower end excluded
-            xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
+    if (!small) {
+        std::vector<double> xs;
+        xs.reserve(points.size());
+        for (int y = top; y <= bottom; ++y) {
+            xs.clear();
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Point& a = points[i];
+                const Point& b = points[(i + 1) % points.size()];
+                if (a.y == b.y) continue;
+                const Point& lo = a.y < b.y ? a : b;
+                const Point& hi = a.y < b.y ? b : a;
+                if (y < lo.y || y >= hi.y) continue;  // lower end excluded
+                xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
+            }
+            // Insertion sort: a row crosses only a few edges.
+            for (size_t i = 1; i < xs.size(); ++i)
+                for (size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+                const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
+                const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
+                if (x0 <= x1) span(y, x0, x1);
+            }
         }
-        // Insertion sort: a row crosses only a few edges.
-        for (size_t i = 1; i < xs.size(); ++i)
-            for (size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
-            const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
+        return;
+    }
+    constexpr size_t kOnStack = 8;
+    Crossing stackEdges[kOnStack];
+    const Crossing* stackRow[kOnStack];
+    std::vector<Crossing> heapEdges;
+    std::vector<const Crossing*> heapRow;
+    Crossing* edges = stackEdges;
+    const Crossing** row = stackRow;
+    if (points.size() > kOnStack) {
+        heapEdges.resize(points.size());
+        heapRow.resize(points.size());
+        edges = heapEdges.data();
+        row = heapRow.data();
+    }
+    int count = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point& a = points[i];
+        const Point& b = points[(i + 1) % points.size()];
+        if (a.y != b.y)
+            edges[count++] = polygon_fill::EdgeAt(a, b, std::max(top, std::min(a.y, b.y)));
+    }
+    for (int y = top; y <= bottom; ++y) {
+        int n = 0;
+        // In order of x, equal ones in the edges' order: a row crosses only a few edges.
+        for (int e = 0; e < count; ++e) {
+            const Crossing& c = edges[e];
+            if (y < c.lowY || y >= c.highY) continue;
+            int j = n++;
+            for (; j > 0 && c.before(*row[j - 1]); --j) row[j] = row[j - 1];
+            row[j] = &c;
+        }
+        for (int i = 0; i + 1 < n; i += 2) {
+            const int x0 = row[i]->ceiling(), x1 = row[i + 1]->floor();
             if (x0 <= x1) span(y, x0, x1);
+        }
+        for (int e = 0; e < count; ++e) {
+            Crossing& c = edges[e];
+            if (y < c.lowY || y >= c.highY) continue;
+            c.whole += c.stepWhole;
+            c.rest += c.stepRest;
+            if (c.rest >= c.height) c.rest -= c.height, ++c.whole;
         }
     }
 }

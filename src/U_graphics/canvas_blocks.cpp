@@ -19,9 +19,8 @@ void CanvasBlocks::measure(int bx, int by) {
     const int x0 = bx * kSize, x1 = std::min(x0 + kSize, canvas_.width());
     const int y0 = by * kSize, y1 = std::min(y0 + kSize, canvas_.height());
     ByteSums sums;
-    for (int y = y0; y < y1; ++y)
-        AddByteSums(source_.scanLine(y) + 3 * x0, canvas_.scanLine(y) + 3 * x0, 3 * (x1 - x0),
-                    sums);
+    AddWindowByteSums(source_.scanLine(y0) + 3 * x0, canvas_.scanLine(y0) + 3 * x0,
+                      source_.stride(), x1 - x0, y1 - y0, sums);
     const uint64_t white = 255ull * 3 * (x1 - x0) * (y1 - y0);
     blocks_[static_cast<size_t>(by) * columns_ + bx] = {static_cast<uint16_t>(sums.absDiff),
                                                         static_cast<uint16_t>(white - sums.b)};

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "arithmetic.h"
+#include "block_merge.h"
 #include "effect_context.h"
 #include "filters.h"
 #include "parallel_rows.h"
@@ -167,10 +168,12 @@ void PaintCartoon(EffectContext& ctx, const Raster& source, Raster& dest) {
 
     ReduceLevels(dest);
     progress(0, 35, 2);
+    MergePlanes planes(dest);
     for (int p = 0; p <= 35; ++p) {
         progress(p, 35, 2);
-        MergeBlocks(dest, p % 2, 40, &host);
+        planes.mergePass(p % 2, 40, &host);
     }
+    planes.storeTo(dest);
     progress(100, 100, 2);
     ShiftBrightness(dest, (ctx.slider(3) - 50) * 2);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "byte_sums.h"
 #include "canvas.h"
@@ -27,7 +26,8 @@ struct Window {
     int x0, x1, y0, y1;
     bool empty() const { return x0 > x1 || y0 > y1; }
     int64_t count() const { return static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1); }
-    int bytesPerRow() const { return 3 * (x1 - x0 + 1); }
+    int pixelsPerRow() const { return x1 - x0 + 1; }
+    int rows() const { return y1 - y0 + 1; }
 };
 
 Window WindowAround(const Raster& r, int x, int y, int j) {
@@ -39,8 +39,8 @@ Window WindowAround(const Raster& r, int x, int y, int j) {
 // Per-channel means of a raster over the window.
 Colour3 Means(const Raster& r, const Window& win) {
     uint64_t sums[3] = {0, 0, 0};  // blue, green, red
-    for (int Y = win.y0; Y <= win.y1; ++Y)
-        AddChannelSums(r.scanLine(Y) + 3 * win.x0, win.x1 - win.x0 + 1, sums);
+    AddWindowChannelSums(r.scanLine(win.y0) + 3 * win.x0, r.stride(), win.pixelsPerRow(),
+                         win.rows(), sums);
     const auto n = static_cast<uint64_t>(win.count());
     return {static_cast<int>(sums[2] / n), static_cast<int>(sums[1] / n),
             static_cast<int>(sums[0] / n)};
@@ -49,9 +49,8 @@ Colour3 Means(const Raster& r, const Window& win) {
 // The source-to-canvas difference and the canvas total over the window, all channels together.
 ByteSums CanvasSums(const Raster& source, const Raster& dest, const Window& win) {
     ByteSums sums;
-    for (int Y = win.y0; Y <= win.y1; ++Y)
-        AddByteSums(source.scanLine(Y) + 3 * win.x0, dest.scanLine(Y) + 3 * win.x0,
-                    win.bytesPerRow(), sums);
+    AddWindowByteSums(source.scanLine(win.y0) + 3 * win.x0, dest.scanLine(win.y0) + 3 * win.x0,
+                      source.stride(), win.pixelsPerRow(), win.rows(), sums);
     return sums;
 }
 
@@ -65,13 +64,12 @@ bool StillBlank(const Raster& dest, const Window& win, uint64_t canvasTotal) {
 
 // The local detail: the mean deviation from the source mean m, plus 15.
 int Detail(const Raster& source, const Window& win, const Colour3& m) {
-    int64_t deviation = 0;
-    for (int Y = win.y0; Y <= win.y1; ++Y) {
-        const uint8_t* p = source.scanLine(Y) + 3 * win.x0;
-        for (int X = win.x0; X <= win.x1; ++X, p += 3)
-            deviation += std::abs(p[2] - m.r) + std::abs(p[1] - m.g) + std::abs(p[0] - m.b);
-    }
-    return static_cast<int>(deviation / win.count()) + 15;
+    const uint8_t colour[3] = {static_cast<uint8_t>(m.b), static_cast<uint8_t>(m.g),
+                               static_cast<uint8_t>(m.r)};
+    const uint64_t deviation =
+        WindowDistanceTo(source.scanLine(win.y0) + 3 * win.x0, source.stride(), win.pixelsPerRow(),
+                         win.rows(), colour);
+    return static_cast<int>(deviation / static_cast<uint64_t>(win.count())) + 15;
 }
 
 // The block sums prove most windows neither blank nor far enough off to need their detail.

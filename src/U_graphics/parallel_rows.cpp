@@ -30,4 +30,20 @@ bool ComputeRowBands(int rows, int band, int64_t rowCost, const std::function<bo
     return true;
 }
 
+bool ComputeRowsUntilStopped(int rows, int band, int64_t rowCost,
+                             const std::function<bool(int)>& afterRow,
+                             const std::function<void(int, int)>& compute) {
+    const int rowWidth = static_cast<int>(std::min<int64_t>(rowCost, 1 << 30));
+    for (int first = 0; first < rows; first += band) {
+        const int last = std::min(rows, first + band);
+        for (int y = first; y < last; ++y)
+            if (!afterRow(y)) {
+                ParallelRows(first, y + 1, rowWidth, compute);
+                return false;
+            }
+        ParallelRows(first, last, rowWidth, compute);
+    }
+    return true;
+}
+
 }  // namespace ink

@@ -58,4 +58,12 @@ void ComputeRowsInParallel(int rows, int64_t rowCost, const std::function<void(i
 bool ComputeRowBands(int rows, int band, int64_t rowCost, const std::function<bool(int)>& atRow,
                      const std::function<void(int, int)>& compute);
 
+// For loops that ask after each row whether to go on: afterRow(y) is made for each row in
+// order, on the calling thread, before the row's band is computed; when it answers false, rows
+// up to and including y are computed, the rest are left undone and the call answers false,
+// as the plain loop would have left them.
+bool ComputeRowsUntilStopped(int rows, int band, int64_t rowCost,
+                             const std::function<bool(int)>& afterRow,
+                             const std::function<void(int, int)>& compute);
+
 }  // namespace ink

@@ -16,6 +16,7 @@
 #include "canvas.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "pending_polygons.h"
 #include "polygon_cover.h"
 #include "progress.h"
 
@@ -27,6 +28,7 @@ constexpr int kStyleNumber = 22;       // both styles run as effect 22
 constexpr int kFailureLimit = 800;     // consecutive rejections that end the painting
 constexpr int kTestedSizeLimit = 500;  // larger shapes are drawn without a test
 constexpr Bgr kPreviewPen{255, 190, 128};
+constexpr int kRunSlack = 2;  // bytes a shaded run may write past its end
 
 inline int ColourDistance(const uint8_t* a, const uint8_t* b) {
     return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
@@ -69,20 +71,53 @@ inline int TruncatedChannel(float v) {
 enum class RowResult { Drawn, Stop, Failed };
 
 // n pixels from red, green, blue `colour` on, adding `step` after each, written to out as B, G, R
-// (with room for one byte more). Returns how many were written: fewer when a channel truncates
-// outside 0..255.
+// (with room for kRunSlack bytes more). Returns how many were written: fewer when a channel
+// truncates outside 0..255.
 int ShadeRun(const float (&colour)[3], const float (&step)[3], int n, uint8_t* out) {
 #if defined(__SSE2__)
     // The three channels side by side: the same single-precision additions, one per lane.
-    __m128 c = _mm_setr_ps(colour[2], colour[1], colour[0], 0.0f);
+    const __m128 start = _mm_setr_ps(colour[2], colour[1], colour[0], 0.0f);
     const __m128 d = _mm_setr_ps(step[2], step[1], step[0], 0.0f);
     const __m128 low = _mm_set1_ps(-1.0f), high = _mm_set1_ps(256.0f);
-    for (int k = 0; k < n; ++k, out += 3) {
-        const __m128 inside = _mm_and_ps(_mm_cmpgt_ps(c, low), _mm_cmplt_ps(c, high));
-        if (_mm_movemask_ps(inside) != 0xf) return k;
+    auto inside = [&](__m128 c) {
+        return _mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(c, low), _mm_cmplt_ps(c, high))) == 0xf;
+    };
+    auto write = [](__m128 c, uint8_t* to) {
         const __m128i v = _mm_cvttps_epi32(c);
         const int bgr = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
-        std::memcpy(out, &bgr, 4);  // the fourth byte is overwritten by the next pixel
+        std::memcpy(to, &bgr, 4);  // the fourth byte is overwritten by the next pixel
+    };
+    if (n <= 0) return 0;
+    // Adding the same step over and over moves each channel one way only, so the run stays in
+    // range when its first and last colours do; only a run that leaves it is tested pixel by
+    // pixel, to find where it ends.
+    __m128 c = start, last = start;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const __m128 c1 = _mm_add_ps(c, d), c2 = _mm_add_ps(c1, d), c3 = _mm_add_ps(c2, d);
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_packs_epi32(_mm_cvttps_epi32(c), _mm_cvttps_epi32(c1)),
+                             _mm_packs_epi32(_mm_cvttps_epi32(c2), _mm_cvttps_epi32(c3)));
+        // Four pixels of B, G, R and a spare byte, written as two runs of six bytes.
+        const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(bytes));
+        const uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(bytes, 8)));
+        const uint64_t first = (a & 0xffffff) | ((a >> 8) & 0xffffff000000);
+        const uint64_t second = (b & 0xffffff) | ((b >> 8) & 0xffffff000000);
+        std::memcpy(out + 3 * k, &first, 8);
+        std::memcpy(out + 3 * k + 6, &second, 8);
+        last = c3;
+        c = _mm_add_ps(c3, d);
+    }
+    for (; k < n; ++k) {
+        write(c, out + 3 * k);
+        last = c;
+        c = _mm_add_ps(c, d);
+    }
+    if (inside(start) && inside(last)) return n;
+    c = start;
+    for (int k = 0; k < n; ++k, out += 3) {
+        if (!inside(c)) return k;
+        write(c, out);
         c = _mm_add_ps(c, d);
     }
     return n;
@@ -145,7 +180,7 @@ bool ShadeTriangleInto(const ShadedTriangle& t, int width, int height, Sink sink
     ShadedEdge longEdge = EdgeBetween(A, C, hAC), shortEdge = EdgeBetween(A, B, hAB);
     ShadedEdge& left = bOnRight ? longEdge : shortEdge;
     ShadedEdge& right = bOnRight ? shortEdge : longEdge;
-    std::vector<uint8_t> colours(3 * static_cast<size_t>(std::max(width, 0)) + 1);
+    std::vector<uint8_t> colours(3 * static_cast<size_t>(std::max(width, 0)) + kRunSlack);
     // Shades rows [from, to); false when the triangle ends there.
     auto rows = [&](int from, int to, bool& ok) {
         for (int row = from; row < to; ++row) {
@@ -197,11 +232,7 @@ enum class Outcome { Untested, Accepted, Rejected };
 // Over n pixels: |source - canvas| added to `before`, |source - shape| to `after`.
 inline void AddRunDistances(const uint8_t* s, const uint8_t* d, const uint8_t* shape, int n,
                             int64_t& before, int64_t& after) {
-    ByteSums canvas, laid;
-    AddByteSums(s, d, 3 * n, canvas);
-    AddByteSums(s, shape, 3 * n, laid);
-    before += static_cast<int64_t>(canvas.absDiff);
-    after += static_cast<int64_t>(laid.absDiff);
+    AddDistancePair(s, d, shape, 3 * n, before, after);
 }
 
 // A shape's box: the square of side R around (x, y) cut at the picture's edge.
@@ -237,11 +268,17 @@ struct Sliders {
     int s1, s2, s3, s4, s5;
 };
 
-// Places one shape around (x, y) of size R; says whether it was tested and kept.
+// Places one shape around (x, y) of size R; says whether it was tested and kept. A painter may
+// keep untested shapes aside: the canvas is read through canvasPixel, and layPending is called
+// before anything else reads it.
 class ShapePainter {
   public:
     virtual ~ShapePainter() = default;
     virtual Outcome place(Raster& S, Raster& D, int x, int y, int R) = 0;
+    virtual const uint8_t* canvasPixel(const Raster& D, int x, int y) const {
+        return D.scanLine(y) + 3 * x;
+    }
+    virtual void layPending(Raster&) {}
 };
 
 class Emergence {
@@ -252,6 +289,7 @@ class Emergence {
     void run(ShapePainter& painter);
 
   private:
+    void paint();
     bool cancelled();
     void showProgress(int k);
     int shapeSize(int k) const;
@@ -266,6 +304,7 @@ class Emergence {
     int K0_ = 0;
     std::vector<uint8_t> T_;
     Raster* preview_ = nullptr;
+    ShapePainter* painter_ = nullptr;
 };
 
 int Emergence::shapeSize(int k) const {
@@ -282,7 +321,7 @@ bool Emergence::findPosition(int k, int& x, int& y) {
     while (threshold >= score && tries <= 75) {
         x = ctx_.random.Random(w);
         y = ctx_.random.Random(h);
-        score = ColourDistance(S_.scanLine(y) + 3 * x, D_.scanLine(y) + 3 * x) +
+        score = ColourDistance(S_.scanLine(y) + 3 * x, painter_->canvasPixel(D_, x, y)) +
                 T_[static_cast<size_t>(y) * w + x];
         ++tries;
     }
@@ -300,8 +339,10 @@ void Emergence::showProgress(int k) {
     if (k % 250 != 0) return;
     ReportProgress(host_, K0_ - k, K0_, 1, 1);
     if (!ctx_.preview() && !host_.retouchBrushMode()) {
+        painter_->layPending(D_);
         host_.showDrawingInProgress(D_);
     } else if (k % 1000 == 0 && !host_.retouchBrushMode() && preview_) {
+        painter_->layPending(D_);
         // A two-pixel progress bar along the preview's bottom.
         preview_->copyRect({1, 1, 199, 199}, D_, {1, 1, 199, 199});
         Canvas pen(*preview_);
@@ -315,6 +356,12 @@ void Emergence::showProgress(int k) {
 }
 
 void Emergence::run(ShapePainter& painter) {
+    painter_ = &painter;
+    paint();
+    painter.layPending(D_);
+}
+
+void Emergence::paint() {
     s_ = {ctx_.slider(1), ctx_.slider(2), ctx_.slider(3), ctx_.slider(4), ctx_.slider(5)};
     if (s_.s4 > s_.s5) {
         ctx_.params.setSlider(5, s_.s4);
@@ -352,7 +399,7 @@ void Emergence::run(ShapePainter& painter) {
                 if (i % 50 == 0 && cancelled()) return;
                 continue;
             }
-            const Outcome outcome = painter.place(S_, D_, x, y, R);
+            const Outcome outcome = painter_->place(S_, D_, x, y, R);
             if (outcome == Outcome::Accepted) {
                 failures = 0;
             } else if (outcome == Outcome::Rejected && ++failures == kFailureLimit) {
@@ -391,13 +438,17 @@ class PolygonPainter : public ShapePainter {
         const Bgr colour{static_cast<uint8_t>(sum[0] >> 2), static_cast<uint8_t>(sum[1] >> 2),
                          static_cast<uint8_t>(sum[2] >> 2)};
         if (R > kTestedSizeLimit) {
-            Canvas canvas(D);
-            canvas.brushColor = canvas.penColor = colour;
-            canvas.Polygon(corners);
+            pending_.add(corners, colour, w, h);
             return Outcome::Untested;
         }
+        pending_.lay(D);
         return tryPolygon(S, D, corners, colour, BoxAround(x, y, half, w, h));
     }
+
+    const uint8_t* canvasPixel(const Raster& D, int x, int y) const override {
+        return pending_.pixel(D, x, y);
+    }
+    void layPending(Raster& D) override { pending_.lay(D); }
 
   private:
     // Only the pixels the polygon covers can tip the balance: elsewhere the canvas stays as it
@@ -434,6 +485,7 @@ class PolygonPainter : public ShapePainter {
     }
 
     Lcg& random_;
+    PendingPolygons pending_;  // the opening phase's polygons, not laid yet
     PolygonCover cover_;
     std::vector<uint8_t> paint_;  // a row of the polygon's colour
 };
@@ -467,9 +519,10 @@ class TrianglePainter : public ShapePainter {
     }
 
     // The triangle is shaded in the coordinates of an R x R copy of the canvas at the box's
-    // corner, kept to its corners' bounding box. Only its pixels can tip the balance (elsewhere
-    // the canvas stays as it is): they are tested in the box, then shaded again onto the canvas
-    // when the triangle brings them closer by more than the margin.
+    // corner, kept to its corners' bounding box, once: the runs are kept for the test and for
+    // laying. Only its pixels can tip the balance (elsewhere the canvas stays as it is): they are
+    // tested in the box, then laid on the canvas when the triangle brings them closer by more
+    // than the margin.
     Outcome tryTriangle(const Raster& S, Raster& D, const ShadedTriangle& t, const Box& box,
                         int R) {
         int x0 = t[0].x, x1 = x0, y0 = t[0].y, y1 = y0;
@@ -477,30 +530,44 @@ class TrianglePainter : public ShapePainter {
             x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
             y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
         }
-        // Calls lay(canvas row, canvas column, colours, count) for the triangle's pixels in the
-        // bounding box, cut further to columns below `right` and rows below `bottom`.
-        auto shade = [&](int right, int bottom, auto lay) {
-            ShadeTriangleInto(t, R, R, [&](int row, int first, int count, const uint8_t* c) {
-                if (row < y0 || row > y1 || box.top + row >= bottom) return;
-                const int from = std::max(first, x0);
-                const int to = std::min({first + count, x1 + 1, right - box.left});
-                if (from < to)
-                    lay(box.top + row, box.left + from, c + 3 * (from - first), to - from);
-            });
+        runs_.clear();
+        colours_.clear();
+        ShadeTriangleInto(t, R, R, [&](int row, int first, int count, const uint8_t* c) {
+            if (row < y0 || row > y1) return;
+            const int from = std::max(first, x0), to = std::min(first + count, x1 + 1);
+            if (from >= to) return;
+            runs_.push_back({box.top + row, box.left + from, to - from, colours_.size()});
+            colours_.insert(colours_.end(), c + 3 * (from - first), c + 3 * (to - first));
+        });
+        // Calls lay(canvas row, canvas column, colours, count) for the runs cut to columns below
+        // `right` and rows below `bottom`.
+        auto each = [&](int right, int bottom, auto lay) {
+            for (const ShadedRun& r : runs_) {
+                if (r.row >= bottom) continue;
+                const int n = std::min(r.count, right - r.column);
+                if (n > 0) lay(r.row, r.column, colours_.data() + r.at, n);
+            }
         };
         int64_t before = -static_cast<int64_t>(margin_) * R, after = 0;
-        shade(box.right, box.bottom, [&](int Y, int X, const uint8_t* c, int n) {
+        each(box.right, box.bottom, [&](int Y, int X, const uint8_t* c, int n) {
             AddRunDistances(S.scanLine(Y) + 3 * X, D.scanLine(Y) + 3 * X, c, n, before, after);
         });
         if (after >= before) return Outcome::Rejected;
-        shade(D.width(), D.height(), [&](int Y, int X, const uint8_t* c, int n) {
+        each(D.width(), D.height(), [&](int Y, int X, const uint8_t* c, int n) {
             std::memcpy(D.scanLine(Y) + 3 * X, c, 3 * static_cast<size_t>(n));
         });
         return Outcome::Accepted;
     }
 
+    struct ShadedRun {
+        int row, column, count;
+        size_t at;  // the first colour's offset in colours_
+    };
+
     Lcg& random_;
     int margin_;
+    std::vector<ShadedRun> runs_;
+    std::vector<uint8_t> colours_;
 };
 
 }  // namespace

@@ -43,14 +43,19 @@ void Raster::fillRect(const Rect& r, Bgr colour) {
     const int rr = std::min(r.right, width_), b = std::min(r.bottom, height_);
     if (l >= rr || t >= b) return;
     // Paint the first row, then copy it: a per-pixel loop over every row is several times slower.
+    // The row is laid in blocks of sixteen pixels (48 bytes, a whole number of pixels and of
+    // vectors) from a pattern that doubles itself.
+    uint8_t pattern[48] = {colour.b, colour.g, colour.r};
+    std::memcpy(pattern + 3, pattern, 3);
+    std::memcpy(pattern + 6, pattern, 6);
+    std::memcpy(pattern + 12, pattern, 12);
+    std::memcpy(pattern + 24, pattern, 24);
     uint8_t* first = scanLine(t) + 3 * l;
     const size_t bytes = static_cast<size_t>(rr - l) * 3;
-    first[0] = colour.b;
-    first[1] = colour.g;
-    first[2] = colour.r;
-    // The row doubles what it already holds until it is full.
-    for (size_t done = 3; done < bytes; done *= 2)
-        std::memcpy(first + done, first, std::min(done, bytes - done));
+    size_t done = 0;
+    for (; done + sizeof pattern <= bytes; done += sizeof pattern)
+        std::memcpy(first + done, pattern, sizeof pattern);
+    std::memcpy(first + done, pattern, bytes - done);
     for (int y = t + 1; y < b; ++y) std::memcpy(scanLine(y) + 3 * l, first, bytes);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arithmetic.h"
+#include "block_merge.h"
 #include "canvas.h"
 #include "effect_context.h"
 #include "filters.h"
@@ -54,81 +55,10 @@ void OffsetInterior(Raster& raster, int offset) {
 
 }  // namespace
 
-namespace {
-
-// Sum div n rounded to nearest, an exact half rounding down, capped at 255; for n = 2, 3, 4 and
-// sums up to 4 * 255, so the merge needs no division per channel.
-struct BlockMeans {
-    std::array<std::array<uint8_t, 4 * 255 + 1>, 5> of{};
-    BlockMeans() {
-        for (int n = 2; n <= 4; ++n)
-            for (int sum = 0; sum <= 4 * 255; ++sum) {
-                const int q = sum / n + (sum % n > (n >> 1) ? 1 : 0);
-                of[n][sum] = static_cast<uint8_t>(std::min(q, 255));
-            }
-    }
-};
-const BlockMeans kBlockMeans;
-
-inline bool SamePixel(const uint8_t* p, const uint8_t* q) {
-    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
-}
-
-// Block rows first .. last - 1 of one merging pass; each block reads and writes only itself.
-void MergeBlockRows(Raster& raster, int offset, int base, int first, int last) {
-    const int blocksPerRow = std::max(0, (raster.width() >> 1) - 1);
-    for (int b = first; b < last; ++b) {
-        uint8_t* A = raster.scanLine(2 * b + offset) + 3 * offset;
-        uint8_t* C = raster.scanLine(2 * b + offset + 1) + 3 * offset;
-        for (int a = 0; a < blocksPerRow; ++a, A += 6, C += 6) {
-            uint8_t* B = A + 3;
-            uint8_t* E = C + 3;
-            // A block of one colour stays as it is whether it merges or not: the mean of equal
-            // values is the value. Flat areas are mostly such blocks.
-            if (SamePixel(A, B) && SamePixel(A, C) && SamePixel(A, E)) continue;
-            const int t = base + (A[0] + A[1] + A[2]) / 30 - 25;
-            const auto joins = [&](const uint8_t* P) {
-                const int d = std::max(
-                    {2 * std::abs(P[2] - A[2]), std::abs(P[1] - A[1]), std::abs(P[0] - A[0])});
-                return d < t;
-            };
-            const bool jB = joins(B), jC = joins(C), jE = joins(E);
-            const int n = 1 + jB + jC + jE;
-            if (n == 1) continue;
-            const auto& mean = kBlockMeans.of[n];
-            for (int c = 0; c < 3; ++c) {
-                const int sum = A[c] + (jB ? B[c] : 0) + (jC ? C[c] : 0) + (jE ? E[c] : 0);
-                const uint8_t m = mean[sum];
-                A[c] = m;
-                if (jB) B[c] = m;
-                if (jC) C[c] = m;
-                if (jE) E[c] = m;
-            }
-        }
-    }
-}
-
-}  // namespace
-
 void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
-    const int blockRows = (raster.height() >> 1) - 1;
-    if (blockRows <= 0) return;
-    const auto merge = [&](int first, int last) {
-        MergeBlockRows(raster, offset, base, first, last);
-    };
-    if (host) {
-        // Nothing here reads the host's answers, so a band's message runs may come before its
-        // blocks are merged.
-        ComputeRowBands(
-            blockRows, 128, raster.width(),
-            [&](int) {
-                host->processMessages();
-                return true;
-            },
-            merge);
-        return;
-    }
-    ComputeRowsInParallel(blockRows, raster.width(), merge);
+    MergePlanes planes(raster);
+    planes.mergePass(offset, base, host);
+    planes.storeTo(raster);
 }
 
 void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step, int stepCount,
@@ -152,14 +82,19 @@ void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step,
     host.setWaitCursor(false);
 
     const int passes = ctx.slider(3);
+    MergePlanes planes(dest);
     for (int p = 0; p <= passes; ++p) {
         if (!host.parametersWindowVisible()) {
             ReportProgress(host, p, passes, step, stepCount);
             host.processMessages();
-            if (host.cancelRequested()) return;
+            if (host.cancelRequested()) {
+                planes.storeTo(dest);
+                return;
+            }
         }
-        MergeBlocks(dest, p % 2, ctx.slider(1), nullptr);
+        planes.mergePass(p % 2, ctx.slider(1), nullptr);
     }
+    planes.storeTo(dest);
     OffsetInterior(dest, ctx.slider(4) - 127);
     if (ctx.params.finishing.softenEdges) SoftenImage(dest);
     for (int i = 0; i < 3; ++i) SharpenImage(dest);

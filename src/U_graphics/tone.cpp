@@ -10,6 +10,7 @@
 #include "effect_host.h"
 #include "filters.h"
 #include "fourfold_padding.h"
+#include "parallel_rows.h"
 
 namespace ink {
 
@@ -50,17 +51,24 @@ void AdjustSaturation(EffectHost& host, Raster& raster, int percent) {
         shift[d + 255] =
             static_cast<int>(std::clamp<int64_t>(int64_t{percent} * d / 100, -512, 512));
     const int w = raster.width();
-    for (int y = 0; y < raster.height(); ++y) {
-        uint8_t* p = raster.scanLine(y);
-        for (int x = 0; x < w; ++x, p += 3) {
-            const int grey = (p[0] + p[1] + p[2]) / 3;
-            p[0] = Clamp255(p[0] + shift[p[0] - grey + 255]);
-            p[1] = Clamp255(p[1] + shift[p[1] - grey + 255]);
-            p[2] = Clamp255(p[2] + shift[p[2] - grey + 255]);
-        }
-        if (!host.parametersWindowVisible()) host.processMessages();
-        if (host.cancelRequested()) return;
-    }
+    // Pixels are independent; a cancel leaves the rows up to its own adjusted.
+    ComputeRowsUntilStopped(
+        raster.height(), 256, w,
+        [&](int) {
+            if (!host.parametersWindowVisible()) host.processMessages();
+            return !host.cancelRequested();
+        },
+        [&](int first, int last) {
+            for (int y = first; y < last; ++y) {
+                uint8_t* p = raster.scanLine(y);
+                for (int x = 0; x < w; ++x, p += 3) {
+                    const int grey = (p[0] + p[1] + p[2]) / 3;
+                    p[0] = Clamp255(p[0] + shift[p[0] - grey + 255]);
+                    p[1] = Clamp255(p[1] + shift[p[1] - grey + 255]);
+                    p[2] = Clamp255(p[2] + shift[p[2] - grey + 255]);
+                }
+            }
+        });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "U_graphics/lcg.h"
@@ -46,6 +47,42 @@ TEST(AddChannelSums, MatchesPlainSumsPerChannel) {
             AddChannelSums(p.data() + start, pixels, sums);
             for (int c = 0; c < 3; ++c)
                 EXPECT_EQ(sums[c], expected[c]) << pixels << " from " << start << ", channel " << c;
+        }
+}
+
+// Windows of every width around the 16-byte step (each tail phase) and a few heights inside a
+// larger picture, the last row ending at the buffer's end: the window sums against plain loops.
+TEST(WindowSums, MatchPlainSumsOverEveryRow) {
+    Lcg random(13);
+    const int width = 40, height = 4;
+    const size_t stride = 3 * width;
+    std::vector<uint8_t> a(stride * height), b(stride * height);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = static_cast<uint8_t>(random.Random(256));
+        b[i] = static_cast<uint8_t>(random.Random(256));
+    }
+    const uint8_t colour[3] = {3, 250, 128};
+    for (int pixels = 1; pixels <= 24; ++pixels)
+        for (int rows = 1; rows <= height; ++rows) {
+            const size_t start = stride * (height - rows) + 3 * (width - pixels);
+            ByteSums expected{1, 2}, sums{1, 2};
+            uint64_t channels[3] = {4, 5, 6}, expectedChannels[3] = {4, 5, 6}, distance = 0;
+            for (int y = 0; y < rows; ++y)
+                for (int i = 0; i < 3 * pixels; ++i) {
+                    const size_t k = start + y * stride + i;
+                    expected.absDiff += static_cast<uint64_t>(std::abs(a[k] - b[k]));
+                    expected.b += b[k];
+                    expectedChannels[i % 3] += a[k];
+                    distance += static_cast<uint64_t>(std::abs(a[k] - colour[i % 3]));
+                }
+            AddWindowByteSums(a.data() + start, b.data() + start, stride, pixels, rows, sums);
+            AddWindowChannelSums(a.data() + start, stride, pixels, rows, channels);
+            const std::string at = std::to_string(pixels) + " x " + std::to_string(rows);
+            EXPECT_EQ(sums.absDiff, expected.absDiff) << at;
+            EXPECT_EQ(sums.b, expected.b) << at;
+            for (int c = 0; c < 3; ++c) EXPECT_EQ(channels[c], expectedChannels[c]) << at;
+            EXPECT_EQ(WindowDistanceTo(a.data() + start, stride, pixels, rows, colour), distance)
+                << at;
         }
 }
 

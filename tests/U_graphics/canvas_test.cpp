@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "U_graphics/lcg.h"
+
 namespace ink {
 namespace {
 
@@ -81,6 +88,53 @@ TEST(Canvas, PolygonFillsTheInteriorAndOutlinesTheEdges) {
     EXPECT_EQ(t.pixel(3, 3), kBlue);
     EXPECT_EQ(t.pixel(1, 5), kRed);
     EXPECT_EQ(t.pixel(9, 9), kWhite);
+}
+
+// The fill's spans in rows 0 .. height - 1 as the crossings' floating-point positions give them
+// (each edge's x at the row, sorted, ceiling and floor with a 1e-9 slack), one span per line.
+std::vector<std::string> FloatingPointSpans(std::span<const Point> p, int height) {
+    std::vector<std::string> spans;
+    for (int y = 0; y < height; ++y) {
+        std::vector<double> xs;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Point& a = p[i];
+            const Point& b = p[(i + 1) % p.size()];
+            if (a.y == b.y) continue;
+            const Point& lo = a.y < b.y ? a : b;
+            const Point& hi = a.y < b.y ? b : a;
+            if (y < lo.y || y >= hi.y) continue;
+            xs.push_back(lo.x + static_cast<double>(y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y));
+        }
+        std::stable_sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int x0 = static_cast<int>(std::ceil(xs[i] - 1e-9));
+            const int x1 = static_cast<int>(std::floor(xs[i + 1] + 1e-9));
+            if (x0 <= x1)
+                spans.push_back(std::to_string(y) + ":" + std::to_string(x0) + "-" +
+                                std::to_string(x1));
+        }
+    }
+    return spans;
+}
+
+// Crossed, flat, thin, large and off-picture polygons of three to nine corners: the fill steps
+// its crossings exactly and gives the spans the floating-point rule gives.
+TEST(Canvas, PolygonFillSpansFollowTheFloatingPointCrossings) {
+    Lcg random(11);
+    for (int t = 0; t < 2000; ++t) {
+        const int size = t % 4 == 0 ? 4000 : 60, height = size / 2;
+        std::vector<Point> points(3 + random.Random(7));
+        for (Point& p : points)
+            p = {random.Random(size) - size / 4, random.Random(size) - size / 4};
+        if (t % 7 == 0) points[1].y = points[0].y;
+        if (t == 1) points = {{-(1 << 21), 3}, {1 << 21, 40}, {5, 20}};  // beyond the exact range
+        std::vector<std::string> spans;
+        PolygonFillSpans(points, height, [&](int y, int x0, int x1) {
+            spans.push_back(std::to_string(y) + ":" + std::to_string(x0) + "-" +
+                            std::to_string(x1));
+        });
+        ASSERT_EQ(spans, FloatingPointSpans(points, height)) << "polygon " << t;
+    }
 }
 
 TEST(Canvas, FloodFillStopsAtTheBorderAndNeverLoopsOnItsOwnColour) {
