@@ -6,6 +6,14 @@
 
 namespace ink {
 
+StrokeMean::StrokeMean(const int (&mean)[3]) {
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 16; ++j) {
+            m[k][j] = static_cast<uint16_t>(mean[(k + j) % 3]);
+            m255[k][j] = static_cast<uint16_t>(255 * mean[(k + j) % 3]);
+        }
+}
+
 namespace {
 
 inline void AddPlainBlendSums(const uint8_t* s, const uint8_t* d, const uint8_t* q,
@@ -17,6 +25,14 @@ inline void AddPlainBlendSums(const uint8_t* s, const uint8_t* d, const uint8_t*
         sums.before += static_cast<unsigned>(std::abs(s[i] - d[i]));
         sums.after += static_cast<unsigned>(std::abs(s[i] - p));
     }
+}
+
+inline uint64_t PlainBlendedDistance(const uint8_t* s, const uint8_t* q, const uint16_t* t,
+                                     const StrokeMean& mean, int n) {
+    uint64_t sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += static_cast<unsigned>(std::abs(s[i] - BrushBlend(q[i], t[i], mean.m[0][i % 3])));
+    return sum;
 }
 
 inline void PlainBlendBytes(uint8_t* d, const uint8_t* t, const uint8_t* m, const uint8_t* blend,
@@ -87,6 +103,38 @@ void AddBlendSums(const uint8_t* s, const uint8_t* d, const uint8_t* q, const ui
     sums.after += Total(after);
 }
 
+// BrushBlend on eight 16-bit lanes as m 255 + t (q - m): the sum q t + (255 - t) m lies below
+// 65536, so the product's low 16 bits give it exactly.
+inline __m128i Mix8(__m128i q, const uint16_t* t, const uint16_t* m, const uint16_t* m255) {
+    const __m128i d = _mm_sub_epi16(q, Load(m));
+    return _mm_srli_epi16(_mm_add_epi16(Load(m255), _mm_mullo_epi16(Load(t), d)), 8);
+}
+
+inline __m128i Mix16(__m128i q, const uint16_t* t, const StrokeMean& mean, int k) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(
+        Mix8(_mm_unpacklo_epi8(q, zero), t, mean.m[k], mean.m255[k]),
+        Mix8(_mm_unpackhi_epi8(q, zero), t + 8, mean.m[k] + 8, mean.m255[k] + 8));
+}
+
+uint64_t BlendedDistance(const uint8_t* s, const uint8_t* q, const uint16_t* t,
+                         const StrokeMean& mean, int n) {
+    if (n < 16) return PlainBlendedDistance(s, q, t, mean, n);
+    __m128i sum = _mm_setzero_si128();
+    int i = 0, k = 0;  // sixteen bytes on, the channels move on by one
+    for (; i + 16 <= n; i += 16, k = k == 2 ? 0 : k + 1)
+        sum = _mm_add_epi64(sum, _mm_sad_epu8(Load(s + i), Mix16(Load(q + i), t + i, mean, k)));
+    if (i < n) {
+        // The last 16 bytes, those already counted masked out: nothing is read past n.
+        const int j = n - 16;
+        const __m128i keep = Load(kTailMask + (n - i));
+        const __m128i p = Mix16(Load(q + j), t + j, mean, j % 3);
+        sum = _mm_add_epi64(sum,
+                            _mm_sad_epu8(_mm_and_si128(Load(s + j), keep), _mm_and_si128(p, keep)));
+    }
+    return Total(sum);
+}
+
 void BlendBytes(uint8_t* d, const uint8_t* t, const uint8_t* m, const uint8_t* blend, int n) {
     int i = 0;
     for (; i + 16 <= n; i += 16) {
@@ -129,6 +177,11 @@ void AddBlendSums(const uint8_t* s, const uint8_t* d, const uint8_t* q, const ui
                   const uint8_t* m, const uint8_t* counted, const uint8_t* blend, int n,
                   BlendSums& sums) {
     AddPlainBlendSums(s, d, q, t, m, counted, blend, 0, n, sums);
+}
+
+uint64_t BlendedDistance(const uint8_t* s, const uint8_t* q, const uint16_t* t,
+                         const StrokeMean& mean, int n) {
+    return PlainBlendedDistance(s, q, t, mean, n);
 }
 
 void BlendBytes(uint8_t* d, const uint8_t* t, const uint8_t* m, const uint8_t* blend, int n) {

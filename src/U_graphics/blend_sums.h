@@ -23,6 +23,18 @@ void AddBlendSums(const uint8_t* s, const uint8_t* d, const uint8_t* q, const ui
                   const uint8_t* m, const uint8_t* counted, const uint8_t* blend, int n,
                   BlendSums& sums);
 
+// A stroke's mean colour for BlendedDistance: m and 255 m in 16-bit lanes, as sixteen bytes
+// from the k-th byte of a pixel meet the channels (lane j holds channel (k + j) mod 3).
+struct StrokeMean {
+    explicit StrokeMean(const int (&mean)[3]);
+    uint16_t m[3][16], m255[3][16];
+};
+
+// The sum over [0, n) of |s[i] - BrushBlend(q[i], t[i], m)|, m the mean's channel of byte i (the
+// bytes start at a pixel's first).
+uint64_t BlendedDistance(const uint8_t* s, const uint8_t* q, const uint16_t* t,
+                         const StrokeMean& mean, int n);
+
 // d[i] := BrushBlend(d[i], t[i], m[i]) where blend[i] is set, over [0, n).
 void BlendBytes(uint8_t* d, const uint8_t* t, const uint8_t* m, const uint8_t* blend, int n);
 

@@ -71,25 +71,36 @@ void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums) {
 }
 
 void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
-    // Sixteen bytes start each channel at a different place; 48 bytes bring it back. m[k] keeps
-    // the bytes k, k + 3, ... of sixteen.
+    const int n = 3 * pixels;
+    if (n < 16) {
+        AddPlainChannelSums(p, n, sums);
+        return;
+    }
+    // m[k] keeps the bytes k, k + 3, ... of sixteen; sixteen bytes from offset o hold channel c at
+    // the bytes j with (o + j) mod 3 = c. The third channel is the rest of the total.
     const __m128i m[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
                           _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
                           _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
     const __m128i zero = _mm_setzero_si128();
-    __m128i acc[3] = {zero, zero, zero};
-    const int n = 3 * pixels;
-    int i = 0;
-    for (; i + 48 <= n; i += 48)
-        for (int part = 0; part < 3; ++part) {
-            // Byte j of this part belongs to channel (part + j) mod 3.
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * part));
-            for (int c = 0; c < 3; ++c)
-                acc[c] = _mm_add_epi64(acc[c],
-                                       _mm_sad_epu8(_mm_and_si128(v, m[(c - part + 3) % 3]), zero));
-        }
-    for (int c = 0; c < 3; ++c) sums[c] += Total(acc[c]);
-    AddPlainChannelSums(p + i, n - i, sums);
+    __m128i first = zero, second = zero, total = zero;
+    const auto add = [&](__m128i v, int k) {
+        total = _mm_add_epi64(total, _mm_sad_epu8(v, zero));
+        first = _mm_add_epi64(first, _mm_sad_epu8(_mm_and_si128(v, m[(3 - k) % 3]), zero));
+        second = _mm_add_epi64(second, _mm_sad_epu8(_mm_and_si128(v, m[(4 - k) % 3]), zero));
+    };
+    int i = 0, k = 0;  // sixteen bytes on, the channels move on by one
+    for (; i + 16 <= n; i += 16, k = k == 2 ? 0 : k + 1)
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), k);
+    if (i < n) {
+        // The last 16 bytes, those already counted masked out: nothing is read past the run.
+        const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + (n - i)));
+        add(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), keep),
+            (n - 16) % 3);
+    }
+    const uint64_t c0 = Total(first), c1 = Total(second);
+    sums[0] += c0;
+    sums[1] += c1;
+    sums[2] += Total(total) - c0 - c1;
 }
 
 void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,

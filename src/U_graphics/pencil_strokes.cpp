@@ -10,6 +10,7 @@
 #include "arithmetic.h"
 #include "art_or_white.h"
 #include "blend_sums.h"
+#include "cache_fetch.h"
 #include "canvas.h"
 #include "edge_styles.h"
 #include "effect_context.h"
@@ -35,64 +36,70 @@ constexpr int64_t kStrokeBudgetCap = 5'000'000'000;
 // ends the stroke phase.
 bool PickStrokeCentre(Lcg& random, const RedDifferenceMap& far, int W, int H, int& x, int& y) {
     const int64_t tries = 4 * static_cast<int64_t>(W) * H + 1000;
-    for (int64_t t = 0; t < tries; ++t) {
-        x = random.Random(W);
-        y = random.Random(H);
-        if (far.at(x, y)) return true;
+    Lcg r = random;  // a local copy: the draws chain in registers
+    bool found = false;
+    for (int64_t t = 0; t < tries && !found; ++t) {
+        x = r.Random(W);
+        y = r.Random(H);
+        found = far.at(x, y);
     }
-    return false;
+    random = r;
+    return found;
 }
 
-// The brush K0 with its inked pixels (red below 250) listed, so a stroke visits only those.
+// The next stroke's centre, searched on a copy of the generator while this stroke is tried. It
+// stands when the search starts from the same draw and no stroke has been kept in between (the
+// map it read is the same).
+struct LookAhead {
+    bool valid = false, found = false;
+    uint32_t from = 0, after = 0;  // the generator's seed before and after the search
+    uint64_t kept = 0;             // the painter's count of kept strokes then
+    int x = 0, y = 0;
+};
+
+// The brush K0 with its inked pixels (red below 250) marked byte by byte, so that a stroke
+// works on them sixteen bytes at a time.
 struct StrokeBrush {
-    struct Ink {
-        int x, y, t;
-        ptrdiff_t at;    // byte offset of the pixel under it from the brush square's corner
-        ptrdiff_t from;  // where the work raster P takes that pixel from (an odd brush stretches)
-        bool blended;    // inside the brush's 1-pixel border: the stroke paints it
-    };
-    StrokeBrush(int M, size_t stride) : K0(M, M), stride(stride) {}
+    explicit StrokeBrush(int M) : K0(M, M) {}
     void index() {
         const int M = K0.width(), hw = M / 2, hh = M / 2, rowBytes = 3 * M;
-        // The patch of an odd brush is one pixel short and stretched: P's column j takes the
-        // drawing's column j - 1 (column 0 its own), and likewise for rows.
-        const auto back = [M](int j) { return M % 2 != 0 && j > 0 ? j - 1 : j; };
-        inked.clear();
-        compared.clear();
+        inked = 0;
         const size_t bytes = static_cast<size_t>(M) * rowBytes;
         weight.assign(bytes, 0);
         inkMask.assign(bytes, 0);
         comparedMask.assign(bytes, 0);
         blendMask.assign(bytes, 0);
+        inkBefore.assign(static_cast<size_t>(M) * (M + 1), 0);
         for (int by = 0; by < K0.height(); ++by) {
             const uint8_t* k = K0.scanLine(by);
             for (int bx = 0; bx < K0.width(); ++bx) {
                 if (k[3 * bx + 2] >= 250) continue;
-                const Ink ink{bx,
-                              by,
-                              k[3 * bx + 2],
-                              static_cast<ptrdiff_t>(by * stride + 3 * bx),
-                              static_cast<ptrdiff_t>(back(by) * stride + 3 * back(bx)),
-                              bx >= 1 && bx < M - 1 && by >= 1 && by < M - 1};
-                inked.push_back(ink);
-                // The comparison covers the 2hw x 2hh square only.
+                ++inked;
+                // The comparison covers the 2hw x 2hh square only; the stroke paints inside
+                // the brush's 1-pixel border.
                 const bool isCompared = bx < 2 * hw && by < 2 * hh;
-                if (isCompared) compared.push_back(ink);
+                const bool blended = bx >= 1 && bx < M - 1 && by >= 1 && by < M - 1;
+                inkBefore[size_t(by) * (M + 1) + bx + 1] = 1;
                 for (size_t i = size_t(by) * rowBytes + 3 * bx, e = i + 3; i < e; ++i) {
-                    weight[i] = static_cast<uint8_t>(ink.t);
+                    weight[i] = k[3 * bx + 2];
                     inkMask[i] = 0xff;
                     comparedMask[i] = isCompared ? 0xff : 0;
-                    blendMask[i] = ink.blended ? 0xff : 0;
+                    blendMask[i] = blended ? 0xff : 0;
                 }
             }
         }
+        for (int by = 0; by < M; ++by) {
+            int* row = inkBefore.data() + size_t(by) * (M + 1);
+            for (int bx = 0; bx < M; ++bx) row[bx + 1] += row[bx];
+        }
     }
     Raster K0;
-    size_t stride;  // the drawing's
-    std::vector<Ink> inked, compared;
-    // The same per byte of the M x M square, row by row: the brush's grey, and whether the byte
-    // is inked, compared, blended.
+    int64_t inked = 0;  // pixels
+    // Per byte of the M x M square, row by row: the brush's grey, and whether the byte is inked,
+    // compared, blended.
     std::vector<uint8_t> weight, inkMask, comparedMask, blendMask;
+    // Row by row, the inked pixels before each column (M + 1 counts a row).
+    std::vector<int> inkBefore;
 };
 
 // The brush K0 turned by a random angle: the central K0-sized part of the turned scribble.
@@ -132,9 +139,16 @@ class PastelPainter {
         return P_;
     }
     const RedDifferenceMap& far() const { return far_; }
+    uint64_t kept() const { return kept_; }
     void tryStroke(int x, int y);
+    // Fetches what a stroke centred on (x, y) reads into the cache.
+    void prefetch(int x, int y) const;
 
   private:
+    struct Clip {
+        int r0, r1, c0, c1;
+    };
+    Clip clip(int left, int top) const;
     void average(int x, int y, int (&m)[3]) const;
     void paintP(int x, int y, const int (&m)[3]);
     void fillMean(const int (&m)[3]);
@@ -149,7 +163,9 @@ class PastelPainter {
     Raster P_;
     RedDifferenceMap far_;
     const int F_;
-    std::vector<uint8_t> mean_;  // the stroke's mean colour, byte by byte along a row
+    uint64_t kept_ = 0;
+    std::vector<uint8_t> mean_;       // the stroke's mean colour, byte by byte along a row
+    std::vector<uint8_t> unblended_;  // clear bytes, a row long
     // The last stroke inside the picture, when P does not hold what it left there yet.
     struct Pending {
         bool pending = false, kept = false;
@@ -166,19 +182,40 @@ void PastelPainter::tryStroke(int x, int y) {
         tryStrokeAnywhere(x, y);
 }
 
+void PastelPainter::prefetch(int x, int y) const {
+    const int M = brush_.K0.width();
+    const int left = std::max(x - M / 2, 0), top = std::max(y - M / 2, 0);
+    const int right = std::min(x - M / 2 + M, source_.width());
+    const int bottom = std::min(y - M / 2 + M, source_.height());
+    for (int py = top; py < bottom; ++py) {
+        Prefetch(source_.scanLine(py) + 3 * left, 3 * (right - left));
+        Prefetch(dest_.scanLine(py) + 3 * left, 3 * (right - left));
+    }
+}
+
 // The integer mean of the source under the brush's inked pixels inside the picture's border.
 void PastelPainter::average(int x, int y, int (&m)[3]) const {
-    const int W = source_.width(), H = source_.height();
-    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
-    int64_t sum[3] = {0, 0, 0}, count = 0;
-    for (const StrokeBrush::Ink& k : brush_.inked) {
-        const int px = left + k.x, py = top + k.y;
-        if (!Inside(px, py, W, H)) continue;
-        const uint8_t* s = source_.scanLine(py) + 3 * px;
-        for (int c = 0; c < 3; ++c) sum[c] += s[c];
-        ++count;
+    const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2, rowBytes = 3 * M;
+    const Clip k = clip(left, top);
+    uint64_t sum[3] = {0, 0, 0};
+    int64_t count = 0;
+    for (int by = k.r0; by < k.r1 && k.c0 < k.c1; ++by) {
+        AddKeptChannelSums(source_.scanLine(top + by) + 3 * (left + k.c0),
+                           brush_.inkMask.data() + size_t(by) * rowBytes + 3 * k.c0,
+                           3 * (k.c1 - k.c0), sum);
+        const int* before = brush_.inkBefore.data() + size_t(by) * (M + 1);
+        count += before[k.c1] - before[k.c0];
     }
-    for (int c = 0; c < 3; ++c) m[c] = count > 0 ? static_cast<int>(sum[c] / count) : 0;
+    for (int c = 0; c < 3; ++c)
+        m[c] = count > 0 ? static_cast<int>(static_cast<int64_t>(sum[c]) / count) : 0;
+}
+
+// The rows and columns of the brush square from (left, top) over the picture's inside (its
+// 1-pixel border left out).
+PastelPainter::Clip PastelPainter::clip(int left, int top) const {
+    const int W = source_.width(), H = source_.height(), M = brush_.K0.width();
+    return {std::max(0, 1 - top), std::min(M, H - 1 - top), std::max(0, 1 - left),
+            std::min(M, W - 1 - left)};
 }
 
 // P := the drawing's rectangle (x - hw, y - hh)-(x + hw, y + hh) stretched onto M x M, with the
@@ -205,28 +242,31 @@ void PastelPainter::drawP(int x, int y) {
     const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
     dest_.draw(P_, left, top);
     far_.update(dest_, {left, top, left + M, top + M});
+    ++kept_;
 }
 
 // The steps as written, for a stroke that reaches the picture's border.
 void PastelPainter::tryStrokeAnywhere(int x, int y) {
     restoreP();
-    const int W = source_.width(), H = source_.height();
     const int M = brush_.K0.width(), left = x - M / 2, top = y - M / 2;
     int m[3];
     average(x, y, m);
     paintP(x, y, m);
-    int64_t before = 0, after = 0;
-    for (const StrokeBrush::Ink& k : brush_.compared) {
-        const int px = left + k.x, py = top + k.y;
-        if (!Inside(px, py, W, H)) continue;
-        const uint8_t* s = source_.scanLine(py) + 3 * px;
-        const uint8_t* d = dest_.scanLine(py) + 3 * px;
-        const uint8_t* p = P_.scanLine(k.y) + 3 * k.x;
-        for (int c = 0; c < 3; ++c) {
-            before += std::abs(s[c] - d[c]);
-            after += std::abs(s[c] - p[c]);
-        }
+    // The sums over the compared pixels inside the picture, against P as painted (a clear blend
+    // mask leaves its bytes as they are).
+    const Clip k = clip(left, top);
+    const int rowBytes = 3 * M;
+    unblended_.resize(rowBytes, 0);
+    BlendSums sums;
+    for (int by = k.r0; by < k.r1 && k.c0 < k.c1; ++by) {
+        const size_t o = size_t(by) * rowBytes + 3 * k.c0;
+        AddBlendSums(source_.scanLine(top + by) + 3 * (left + k.c0),
+                     dest_.scanLine(top + by) + 3 * (left + k.c0), P_.scanLine(by) + 3 * k.c0,
+                     brush_.weight.data() + o, mean_.data() + 3 * k.c0,
+                     brush_.comparedMask.data() + o, unblended_.data(), 3 * (k.c1 - k.c0), sums);
     }
+    const int64_t before = static_cast<int64_t>(sums.before),
+                  after = static_cast<int64_t>(sums.after);
     if ((before >> 10) * F_ > after) drawP(x, y);
 }
 
@@ -242,7 +282,7 @@ void PastelPainter::tryStrokeInside(int x, int y) {
         for (int by = 0; by < M; ++by)
             AddKeptChannelSums(source_.scanLine(top + by) + 3 * left,
                                brush_.inkMask.data() + size_t(by) * rowBytes, rowBytes, sum);
-        const uint64_t count = brush_.inked.size();
+        const uint64_t count = static_cast<uint64_t>(brush_.inked);
         if (count > 0)
             for (int c = 0; c < 3; ++c) m[c] = static_cast<int>(sum[c] / count);
     }
@@ -286,6 +326,7 @@ void PastelPainter::tryStrokeInside(int x, int y) {
                        brush_.blendMask.data() + o, rowBytes);
         }
         far_.update(dest_, {left, top, left + M, top + M});
+        ++kept_;
     }
     last_ = {true, keep, x, y, {m[0], m[1], m[2]}};
 }
@@ -351,7 +392,7 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
 
     Raster white;
     const Raster& scribble = ArtOrWhite(ctx.art.pencilScribble, 500, 500, white);
-    StrokeBrush brush(M, dest.stride());
+    StrokeBrush brush(M);
     Canvas(brush.K0).StretchDraw({0, 0, M, M}, scribble);
     brush.index();
     PastelPainter painter(source, dest, brush, D, F);
@@ -362,6 +403,8 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
     previewCanvas.penColor = Bgr{255, 190, 128};
 
     int64_t i = 0, strokes = 0;
+    LookAhead ahead;
+    const bool lookingAhead = LargePicture(source);
     while (s1 + 5 <= M) {
         ++i;
         if (host.cancelRequested()) {
@@ -370,7 +413,15 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
             return;
         }
         int x = 0, y = 0;
-        if (!PickStrokeCentre(ctx.random, painter.far(), W, H, x, y)) break;
+        bool found;
+        if (ahead.valid && ahead.from == ctx.random.seed() && ahead.kept == painter.kept()) {
+            ctx.random.setSeed(ahead.after);
+            x = ahead.x, y = ahead.y, found = ahead.found;
+        } else {
+            found = PickStrokeCentre(ctx.random, painter.far(), W, H, x, y);
+        }
+        ahead.valid = false;
+        if (!found) break;
         if (i >= N) {
             M = M * 90 / 100;
             N = B / (M * M);
@@ -384,6 +435,16 @@ void PaintPencilStrokes(EffectContext& ctx, Raster& source, Raster& dest) {
             TurnBrush(ctx, scribble, brush, painter.P());
             host.processMessages();
             if (!ctx.preview()) ReportProgress(host, M0 - M, M0 - s1, 2, 2);
+        }
+        if (lookingAhead) {
+            // The reads of a random place in a large picture then overlap this stroke's work.
+            Lcg copy = ctx.random;
+            ahead.from = copy.seed();
+            ahead.found = PickStrokeCentre(copy, painter.far(), W, H, ahead.x, ahead.y);
+            ahead.after = copy.seed();
+            ahead.kept = painter.kept();
+            ahead.valid = true;
+            if (ahead.found) painter.prefetch(ahead.x, ahead.y);
         }
         painter.tryStroke(x, y);
         if (++strokes % 10000 == 0) host.processMessages();

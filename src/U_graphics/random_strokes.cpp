@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "arithmetic.h"
 #include "blend_sums.h"
 #include "brush_runs.h"
 #include "byte_sums.h"
+#include "cache_fetch.h"
 #include "canvas.h"
 #include "edge_styles.h"
 #include "effect_context.h"
@@ -67,9 +69,13 @@ class StrokePainter {
     void run();
 
   private:
-    bool findPosition(int& x, int& y);
+    bool findPosition(Lcg& random, int& x, int& y) const;
+    bool nextPosition(int& x, int& y);
+    void lookAhead();
     bool anyPositionLeft() const;
     void newBrush();
+    const Raster& brushTile(int t);
+    void leaveBrushImage();
     void resizeBrush();
     void indexBrush();
     struct Under {
@@ -78,8 +84,13 @@ class StrokePainter {
     };
     Under measureUnder(int ox, int oy) const;
     void paintPatch(int x, int y, const int (&m)[3]);
+    void fillMean(const int (&m)[3]);
     bool closeEnough(int ox, int oy, int64_t allowance) const;
+    bool inside(int ox, int oy) const;
+    uint64_t patchDistance(int ox, int oy, const BrushRun& run, const StrokeMean& mean) const;
     bool layStroke(int x, int y);
+    bool layStrokeInside(int x, int y);
+    void restoreQ();
     void showPreview();
     void darkenEdges();
 
@@ -95,10 +106,23 @@ class StrokePainter {
     Raster E_, B_, Q_;
     std::optional<RedDifferenceMap> far_;  // where |S - D| in red reaches T0
     std::vector<BrushRun> runs_;           // where B carries paint
-    std::vector<uint8_t> weight_;  // B's grey, byte by byte: each channel of a pixel its red
-    std::vector<uint8_t> mean_;    // the stroke's mean colour, byte by byte along a row
-    std::vector<uint8_t> all_;     // set bytes, a row long
+    std::vector<uint8_t> weight_;       // B's grey, byte by byte: each channel of a pixel its red
+    std::vector<uint16_t> wideWeight_;  // the same in 16 bits
+    std::vector<uint8_t> mean_;         // the stroke's mean colour, byte by byte along a row
+    std::vector<uint8_t> all_;          // set bytes, a row long
+    Raster tile_;                       // the brush sheet's tile the brush was last made from
+    int lastTile_ = -1;
+    struct Ahead {
+        bool valid = false, found = false;
+        uint32_t from = 0, after = 0;  // the generator's seed before and after the search
+        int x = 0, y = 0;
+    } ahead_;  // the tile the brush picture holds, once the loop has drawn one
     int hx_ = 0, hy_ = 0;
+    // The last stroke tested in place, when Q does not hold what it left there yet.
+    struct Pending {
+        bool pending = false, kept = false;
+        int x = 0, y = 0, m[3] = {0, 0, 0};
+    } last_;
 };
 
 StrokePainter::StrokePainter(EffectContext& ctx, Raster& S, Raster& D, int s1, int s2, int s3,
@@ -106,19 +130,61 @@ StrokePainter::StrokePainter(EffectContext& ctx, Raster& S, Raster& D, int s1, i
     : ctx_(ctx), host_(ctx.host), S_(S), D_(D), s1_(s1), s2_(s2), s3_(s3), s4_(s4), s5_(s5) {}
 
 // Only the red channel decides where a stroke may go.
-bool StrokePainter::findPosition(int& x, int& y) {
+bool StrokePainter::findPosition(Lcg& random, int& x, int& y) const {
     // The search is unbounded as written: when no pixel can qualify it would never end. After a
     // while the picture is checked once; with nothing left to improve the painting ends, and a
     // long bound ends a search that keeps missing the few pixels that are left.
     constexpr int64_t kQuickTries = 4096;
     const int64_t bound = kQuickTries + 64 * static_cast<int64_t>(S_.width()) * S_.height();
+    // The generator, the sizes and the map in locals: the draws then chain in registers.
+    Lcg r = random;
+    const int w = S_.width(), h = S_.height();
+    const RedDifferenceMap& far = *far_;
+    bool found = false;
     for (int64_t tries = 0; tries < bound; ++tries) {
-        if (tries == kQuickTries && !anyPositionLeft()) return false;
-        x = ctx_.random.Random(S_.width());
-        y = ctx_.random.Random(S_.height());
-        if (far_->at(x, y)) return true;
+        if (tries == kQuickTries && !anyPositionLeft()) break;
+        const int px = r.Random(w), py = r.Random(h);
+        if (far.at(px, py)) {
+            x = px, y = py;
+            found = true;
+            break;
+        }
     }
-    return false;
+    random = r;
+    return found;
+}
+
+// The search as looked ahead while the stroke before was laid, when it started from the same
+// draw and no stroke has been kept since (the map it read is the same).
+bool StrokePainter::nextPosition(int& x, int& y) {
+    if (ahead_.valid && ctx_.random.seed() == ahead_.from) {
+        ahead_.valid = false;
+        ctx_.random.setSeed(ahead_.after);
+        x = ahead_.x, y = ahead_.y;
+        return ahead_.found;
+    }
+    ahead_.valid = false;
+    return findPosition(ctx_.random, x, y);
+}
+
+// Runs the next stroke's position search on a copy of the generator and fetches what that
+// stroke reads into the cache, so that the reads of a random place in a large picture overlap
+// the work on this stroke instead of stalling the next.
+void StrokePainter::lookAhead() {
+    Lcg random = ctx_.random;
+    if (opening_) random.Random(100);
+    ahead_.from = random.seed();
+    ahead_.found = findPosition(random, ahead_.x, ahead_.y);
+    ahead_.after = random.seed();
+    ahead_.valid = true;
+    if (!ahead_.found) return;
+    const int ox = std::max(ahead_.x - hx_, 0), oy = std::max(ahead_.y - hy_, 0);
+    const int x1 = std::min(ox + B_.width(), S_.width()),
+              y1 = std::min(oy + B_.height(), S_.height());
+    for (int y = oy; y < y1; ++y) {
+        Prefetch(S_.scanLine(y) + 3 * ox, 3 * (x1 - ox));
+        Prefetch(D_.scanLine(y) + 3 * ox, 3 * (x1 - ox));
+    }
 }
 
 bool StrokePainter::anyPositionLeft() const {
@@ -126,6 +192,7 @@ bool StrokePainter::anyPositionLeft() const {
 }
 
 void StrokePainter::resizeBrush() {
+    restoreQ();
     B_.setSize(size_, size_);
     Q_.setSize(size_, size_);
     hx_ = B_.width() >> 1;
@@ -142,18 +209,22 @@ void StrokePainter::indexBrush() {
         uint8_t* g = weight_.data() + size_t(3) * w * y;
         for (int x = 0; x < w; ++x) g[3 * x] = g[3 * x + 1] = g[3 * x + 2] = b[3 * x + 2];
     }
+    wideWeight_.assign(weight_.begin(), weight_.end());
     all_.assign(size_t(3) * w, 0xff);
 }
 
 // A random tile (or the user's brush), scaled to the size and turned by a random angle.
 void StrokePainter::newBrush() {
-    Raster& brush = ctx_.tables.BrushImage;
+    restoreQ();
     const Raster& custom = ctx_.tables.CustomBrush;
-    if (ctx_.params.customBrush && !custom.empty())
-        brush = custom;
-    else
-        LoadBrushTile(ctx_.art.brushSheet, brush, ctx_.random.Random(38));
-    ResizeBitmap(brush, B_);
+    if (ctx_.params.customBrush && !custom.empty()) {
+        ctx_.tables.BrushImage = custom;
+        lastTile_ = -1;
+        ResizeBitmap(custom, B_);
+    } else {
+        lastTile_ = ctx_.random.Random(38);
+        ResizeBitmap(brushTile(lastTile_), B_);
+    }
     const int angle = ctx_.random.Random(360);
     RotateBitmap(host_, B_, Q_, angle);
     // Near quarter turns the turned copy is smaller than the brush; the brush then stays unturned.
@@ -164,6 +235,25 @@ void StrokePainter::newBrush() {
     }
     Q_.setSize(B_.width(), B_.height());
     indexBrush();
+}
+
+// Tile t, cut into one picture kept from brush to brush: loading it into the brush picture made
+// and filled a new picture at every change of brush.
+const Raster& StrokePainter::brushTile(int t) {
+    const Raster& sheet = ctx_.art.brushSheet;
+    const bool whole = !sheet.empty() && sheet.width() >= kTile * (t % 5 + 1) &&
+                       sheet.height() >= kTile * (t / 5 + 1);
+    if (whole && tile_.width() == kTile && tile_.height() == kTile)
+        CopyTile(sheet, tile_, kTile, kTile, t % 5, t / 5);  // every pixel taken again
+    else
+        LoadBrushTile(sheet, tile_, t);
+    return tile_;
+}
+
+// The brush picture as loading each tile into it would have left it.
+void StrokePainter::leaveBrushImage() {
+    if (lastTile_ >= 0) ctx_.tables.BrushImage = std::move(tile_);
+    lastTile_ = -1;
 }
 
 // The mean source colour under the brush, and the allowance: how far the canvas under it is
@@ -177,15 +267,14 @@ StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
     int64_t count = 0;
     int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
     ForEachRun(runs_, r0, r1, c0, c1, [&](int o, int first, int last) {
-        const uint8_t* s = S_.scanLine(oy + o) + 3 * (ox + first);
-        const uint8_t* d = D_.scanLine(oy + o) + 3 * (ox + first);
-        AddChannelSums(s, last - first, sum);
+        AddChannelSums(S_.scanLine(oy + o) + 3 * (ox + first), last - first, sum);
         count += last - first;
         // The allowance covers the even part of an odd brush only.
         const int even = std::min(last, 2 * hx_) - first;
         if (o >= 2 * hy_ || even <= 0) return;
         ByteSums far;
-        AddByteSums(s, d, 3 * even, far);
+        AddByteSums(S_.scanLine(oy + o) + 3 * (ox + first), D_.scanLine(oy + o) + 3 * (ox + first),
+                    3 * even, far);
         base += static_cast<int64_t>(far.absDiff);
     });
     Under u{{0, 0, 0}, (std::max<int64_t>(base, 0) >> 10) * K_};
@@ -200,12 +289,18 @@ void StrokePainter::paintPatch(int x, int y, const int (&m)[3]) {
     Q_.copyRect({0, 0, Q_.width(), Q_.height()}, D_, {x - hx_, y - hy_, x + hx_, y + hy_});
     const int rows = std::min(Q_.height(), B_.height()), columns = std::min(Q_.width(), B_.width());
     const int bytes = 3 * B_.width();
-    mean_.resize(bytes);
-    for (int i = 0; i < bytes; ++i) mean_[i] = static_cast<uint8_t>(m[i % 3]);
+    fillMean(m);
     ForEachRun(runs_, 1, rows - 1, 1, columns - 1, [&](int o, int first, int last) {
         BlendBytes(Q_.scanLine(o) + 3 * first, weight_.data() + size_t(bytes) * o + 3 * first,
                    mean_.data(), all_.data(), 3 * (last - first));
     });
+}
+
+void StrokePainter::fillMean(const int (&m)[3]) {
+    const int bytes = 3 * B_.width();
+    mean_.resize(bytes);
+    for (int i = 0; i < bytes; i += 3)
+        for (int c = 0; c < 3; ++c) mean_[i + c] = static_cast<uint8_t>(m[c]);
 }
 
 // Whether the painted patch is nearer the source under the brush than the allowance.
@@ -231,12 +326,105 @@ bool StrokePainter::closeEnough(int ox, int oy, int64_t allowance) const {
 // it brings the canvas close enough to the source.
 bool StrokePainter::layStroke(int x, int y) {
     const int ox = x - hx_, oy = y - hy_;  // canvas position of the brush's corner
+    if (inside(ox, oy)) return layStrokeInside(x, y);
+    restoreQ();
     const Under under = measureUnder(ox, oy);
     paintPatch(x, y, under.mean);
     if (!closeEnough(ox, oy, under.allowance)) return false;
     D_.draw(Q_, ox, oy);
     far_->update(D_, {ox, oy, ox + Q_.width(), oy + Q_.height()});
+    ahead_.valid = false;
     return true;
+}
+
+// Whether the brush square lies inside the picture's 1-pixel border, where every pixel a stroke
+// reads is in the picture. A brush that is large beside the picture (a preview's) is tested as
+// written throughout: its strokes reach the border so often that bringing Q up to date before
+// each of them would cost more than testing in place saves.
+bool StrokePainter::inside(int ox, int oy) const {
+    const int bw = B_.width(), bh = B_.height();
+    return Q_.width() == bw && Q_.height() == bh && 8 * std::max(bw, bh) <= D_.width() &&
+           8 * std::max(bw, bh) <= D_.height() && ox >= 1 && oy >= 1 && ox + bw <= D_.width() - 1 &&
+           oy + bh <= D_.height() - 1;
+}
+
+// The distance from the source of the patch Q would hold along one brush run, read from the
+// canvas in place. The patch of an odd brush is one pixel short and stretched: its column j is
+// the canvas's column j - 1 (column 0 its own), and likewise for rows. The brush's 1-pixel
+// border is not blended.
+uint64_t StrokePainter::patchDistance(int ox, int oy, const BrushRun& run,
+                                      const StrokeMean& mean) const {
+    const int bw = B_.width(), bh = B_.height(), o = run.row;
+    const int shift = bw % 2 != 0 ? 1 : 0;
+    const uint8_t* s = S_.scanLine(oy + o) + 3 * ox;
+    const uint8_t* d = D_.scanLine(oy + (o > 0 ? o - shift : 0)) + 3 * ox;
+    uint64_t sum = 0;
+    const auto plain = [&](int from, int to) {
+        if (from >= to) return;
+        if (from == 0) {
+            for (int c = 0; c < 3; ++c) sum += static_cast<unsigned>(std::abs(s[c] - d[c]));
+            if (++from == to) return;
+        }
+        ByteSums far;
+        AddByteSums(s + 3 * from, d + 3 * (from - shift), 3 * (to - from), far);
+        sum += far.absDiff;
+    };
+    if (o < 1 || o >= bh - 1) {
+        plain(run.first, run.last);
+        return sum;
+    }
+    const int a = std::max(run.first, 1), b = std::min(run.last, bw - 1);
+    plain(run.first, std::min(run.last, 1));
+    if (a < b)
+        sum += BlendedDistance(s + 3 * a, d + 3 * (a - shift),
+                               wideWeight_.data() + size_t(3) * bw * o + 3 * a, mean, 3 * (b - a));
+    plain(std::max(run.first, bw - 1), run.last);
+    return sum;
+}
+
+// layStroke for a brush square inside the picture: the patch is tested on the canvas in place,
+// and a kept stroke of an even brush (whose patch is the canvas's square unstretched) is blended
+// into the canvas in place. Q is only brought up to date when it is read again (restoreQ).
+bool StrokePainter::layStrokeInside(int x, int y) {
+    const int ox = x - hx_, oy = y - hy_, bw = B_.width(), bh = B_.height();
+    const Under under = measureUnder(ox, oy);
+    const StrokeMean mean(under.mean);
+    uint64_t error = 0;
+    const uint64_t allowance = static_cast<uint64_t>(std::max<int64_t>(under.allowance, 0));
+    // The error only grows: once it reaches the allowance the answer is no.
+    for (auto run = runs_.begin(); run != runs_.end() && error < allowance; ++run)
+        error += patchDistance(ox, oy, *run, mean);
+    const bool keep = error < allowance;
+    if (keep && bw % 2 != 0) {
+        paintPatch(x, y, under.mean);
+        D_.draw(Q_, ox, oy);
+    } else if (keep) {
+        fillMean(under.mean);
+        const int bytes = 3 * bw;
+        ForEachRun(runs_, 1, bh - 1, 1, bw - 1, [&](int o, int first, int last) {
+            BlendBytes(D_.scanLine(oy + o) + 3 * (ox + first),
+                       weight_.data() + size_t(bytes) * o + 3 * first, mean_.data(), all_.data(),
+                       3 * (last - first));
+        });
+    }
+    if (keep) {
+        far_->update(D_, {ox, oy, ox + bw, oy + bh});
+        ahead_.valid = false;
+    }
+    last_ = {true, keep, x, y, {under.mean[0], under.mean[1], under.mean[2]}};
+    return keep;
+}
+
+// Q as the plain steps would have left it after the last stroke tested in place: a kept stroke
+// left it equal to the canvas's square it was drawn to, a dropped one the painted patch.
+void StrokePainter::restoreQ() {
+    if (!last_.pending) return;
+    last_.pending = false;
+    const int ox = last_.x - hx_, oy = last_.y - hy_, bw = Q_.width(), bh = Q_.height();
+    if (last_.kept)
+        Q_.copyRect({0, 0, bw, bh}, D_, {ox, oy, ox + bw, oy + bh});
+    else
+        paintPatch(last_.x, last_.y, last_.m);
 }
 
 void StrokePainter::showPreview() {
@@ -291,7 +479,6 @@ void StrokePainter::run() {
     else
         DrawEdgeStrokes(ctx_, S_, E_, 4, 180, 20);
     far_.emplace(S_, D_, T0_);
-
     LoadBrushTile(ctx_.art.brushSheet, ctx_.tables.BrushImage, 0);
     B_ = Raster(size_, size_);
     B_.copyRect({0, 0, size_, size_}, ctx_.tables.BrushImage,
@@ -302,6 +489,8 @@ void StrokePainter::run() {
     Q_ = Raster(size_, size_);
     c_ = 1;
 
+    // Looking ahead pays where the canvas and the source outgrow the cache.
+    const bool lookingAhead = LargePicture(S_);
     while (size_ >= min_ + 5) {
         if (opening_) {
             if (ctx_.random.Random(100) < 16) ++c_;
@@ -310,10 +499,11 @@ void StrokePainter::run() {
         }
         if (host_.cancelRequested()) {
             ReportProgress(host_, 101, 100, 1, 1);
+            leaveBrushImage();
             return;
         }
         int x = 0, y = 0;
-        if (!findPosition(x, y)) break;
+        if (!nextPosition(x, y)) break;
         if (c_ >= budget_) {
             opening_ = false;
             size_ = size_ * 90 / 100;
@@ -328,6 +518,7 @@ void StrokePainter::run() {
             if (!ctx_.preview() && !host_.frameRendering())
                 ReportProgress(host_, maxSize_ - size_, maxSize_ - min_, 2, 2);
         }
+        if (lookingAhead) lookAhead();
         layStroke(x, y);
         if (c_ % 5000 == 0) {
             host_.processMessages();
@@ -336,6 +527,7 @@ void StrokePainter::run() {
         }
     }
     ReportProgress(host_, maxSize_, maxSize_, 2, 2);
+    leaveBrushImage();
     B_ = Raster();
     Q_ = Raster();
     darkenEdges();

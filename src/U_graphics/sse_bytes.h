@@ -18,6 +18,10 @@ inline __m128i Load(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+inline __m128i Load(const uint16_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
 // The sum of the two 64-bit halves (what _mm_sad_epu8 sums are added into).
 inline uint64_t Total(__m128i v) {
     uint64_t halves[2];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -45,6 +46,27 @@ TEST(BlendSums, MatchTheRuleForEveryLengthAndStart) {
             EXPECT_EQ(sums.before, expected.before) << n << " from " << start;
             EXPECT_EQ(sums.after, expected.after) << n << " from " << start;
         }
+}
+
+// The 16-bit form of the blend against the rule, for every length and start and for means at
+// the ends of the range (a mean of 255 under a light brush is where 16 bits are tightest).
+TEST(BlendSums, BlendedDistanceMatchesTheRule) {
+    const Bytes b(24);
+    const int size = static_cast<int>(b.s.size());
+    std::vector<uint16_t> t(b.t.begin(), b.t.end());
+    for (const auto& m : {std::array<int, 3>{0, 128, 255}, std::array<int, 3>{255, 255, 255}}) {
+        const int mean[3] = {m[0], m[1], m[2]};
+        const StrokeMean wide(mean);
+        for (int n = 0; n <= 72; n += 3)
+            for (int start : {0, 3, 15, (size - n) / 3 * 3}) {
+                uint64_t expected = 0;
+                for (int i = start; i < start + n; ++i)
+                    expected += static_cast<unsigned>(
+                        std::abs(b.s[i] - BrushBlend(b.q[i], b.t[i], mean[(i - start) % 3])));
+                EXPECT_EQ(BlendedDistance(&b.s[start], &b.q[start], &t[start], wide, n), expected)
+                    << n << " from " << start;
+            }
+    }
 }
 
 TEST(BlendSums, BlendBytesChangesOnlyMaskedBytesOnce) {
