@@ -337,14 +337,11 @@ bool StrokePainter::layStroke(int x, int y) {
 }
 
 // Whether the brush square lies inside the picture's 1-pixel border, where every pixel a stroke
-// reads is in the picture. A brush that is large beside the picture (a preview's) is tested as
-// written throughout: its strokes reach the border so often that bringing Q up to date before
-// each of them would cost more than testing in place saves.
+// reads is in the picture.
 bool StrokePainter::inside(int ox, int oy) const {
     const int bw = B_.width(), bh = B_.height();
-    return Q_.width() == bw && Q_.height() == bh && 8 * std::max(bw, bh) <= D_.width() &&
-           8 * std::max(bw, bh) <= D_.height() && ox >= 1 && oy >= 1 && ox + bw <= D_.width() - 1 &&
-           oy + bh <= D_.height() - 1;
+    return Q_.width() == bw && Q_.height() == bh && ox >= 1 && oy >= 1 &&
+           ox + bw <= D_.width() - 1 && oy + bh <= D_.height() - 1;
 }
 
 // The distance from the source of the patch Q would hold along one brush run, read from the
