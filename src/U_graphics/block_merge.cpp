@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "effect_host.h"
 #include "parallel_rows.h"
@@ -116,30 +117,33 @@ void MergeEightBlocks(uint8_t* const top[3], uint8_t* const bottom[3], int x, __
 
 }  // namespace
 
-MergePlanes::MergePlanes(const Raster& raster)
-    : width_(raster.width()),
-      height_(raster.height()),
-      planes_(static_cast<size_t>(width_) * height_ * 3) {
-    ComputeRowsInParallel(height_, width_, [&](int first, int last) {
+namespace {
+
+// Each row's bytes through a row-sized buffer, rows on threads in bands.
+template <typename Rearrange>
+void RearrangeRows(Raster& raster, Rearrange rearrange) {
+    ComputeRowsInParallel(raster.height(), raster.width(), [&](int first, int last) {
+        std::vector<uint8_t> copy(raster.stride());
         for (int y = first; y < last; ++y) {
-            const uint8_t* p = raster.scanLine(y);
-            uint8_t* b = plane(0, y);
-            uint8_t* g = plane(1, y);
-            uint8_t* r = plane(2, y);
-            for (int x = 0; x < width_; ++x, p += 3) b[x] = p[0], g[x] = p[1], r[x] = p[2];
+            uint8_t* row = raster.scanLine(y);
+            std::copy(row, row + copy.size(), copy.begin());
+            rearrange(copy.data(), row, raster.width());
         }
     });
 }
 
-void MergePlanes::storeTo(Raster& raster) const {
-    ComputeRowsInParallel(height_, width_, [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            uint8_t* p = raster.scanLine(y);
-            const uint8_t* b = plane(0, y);
-            const uint8_t* g = plane(1, y);
-            const uint8_t* r = plane(2, y);
-            for (int x = 0; x < width_; ++x, p += 3) p[0] = b[x], p[1] = g[x], p[2] = r[x];
-        }
+}  // namespace
+
+MergePlanes::MergePlanes(Raster& raster)
+    : raster_(raster), width_(raster.width()), height_(raster.height()) {
+    RearrangeRows(raster_, [](const uint8_t* p, uint8_t* out, int w) {
+        for (int x = 0; x < w; ++x, p += 3) out[x] = p[0], out[w + x] = p[1], out[2 * w + x] = p[2];
+    });
+}
+
+MergePlanes::~MergePlanes() {
+    RearrangeRows(raster_, [](const uint8_t* in, uint8_t* p, int w) {
+        for (int x = 0; x < w; ++x, p += 3) p[0] = in[x], p[1] = in[w + x], p[2] = in[2 * w + x];
     });
 }
 

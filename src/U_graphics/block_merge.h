@@ -3,19 +3,22 @@
 // channels held in separate planes so that eight blocks are merged at once.
 
 #include <cstdint>
-#include <vector>
 
-#include "pixel_memory.h"
 #include "raster.h"
 
 namespace ink {
 
 class EffectHost;
 
+// While it lives, each row of the raster holds its blue, green and red values one after the
+// other (three planes per row in the row's own bytes) instead of pixel by pixel.
 class MergePlanes {
   public:
-    // Copies the raster's channels into the planes.
-    explicit MergePlanes(const Raster& raster);
+    explicit MergePlanes(Raster& raster);
+    // Puts the rows back into pixels.
+    ~MergePlanes();
+    MergePlanes(const MergePlanes&) = delete;
+    MergePlanes& operator=(const MergePlanes&) = delete;
 
     // One merging pass over 2 x 2 blocks whose grid starts at (offset, offset): the pixels of a
     // block close enough to its top-left pixel take the block's mean colour. The threshold is
@@ -23,19 +26,12 @@ class MergePlanes {
     // every block row.
     void mergePass(int offset, int base, EffectHost* host);
 
-    // Writes the planes back into a raster of the same size.
-    void storeTo(Raster& raster) const;
-
   private:
-    uint8_t* plane(int c, int y) { return planes_.data() + (size_t{3} * y + c) * width_; }
-    const uint8_t* plane(int c, int y) const {
-        return planes_.data() + (size_t{3} * y + c) * width_;
-    }
+    uint8_t* plane(int c, int y) { return raster_.scanLine(y) + static_cast<size_t>(c) * width_; }
     void mergeRows(int offset, int base, int first, int last);
 
+    Raster& raster_;
     int width_, height_;
-    // Row y of channel c at (3 y + c) * width: a block's two rows of all channels lie together.
-    std::vector<uint8_t, PixelAllocator<uint8_t>> planes_;
 };
 
 }  // namespace ink

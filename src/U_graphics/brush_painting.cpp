@@ -254,7 +254,9 @@ bool StampPainter::stampPass() {
             stamp(x, y, m, dx, dy);
         }
         if (y % 15 == 0) {
-            if (y % 45 == 0 && hidden && styleIs(20)) host_.showDrawingInProgress(dst_);
+            // The watercolour's outline layer shows too; a retouch keeps the drawing it works on.
+            const bool shows = styleIs(20) || (styleIs(4) && !host_.retouchBrushMode());
+            if (y % 45 == 0 && hidden && shows) host_.showDrawingInProgress(dst_);
             Pump(host_);
         }
         if (y % 10 == 0 && styleIs(20)) {

@@ -168,12 +168,13 @@ void PaintCartoon(EffectContext& ctx, const Raster& source, Raster& dest) {
 
     ReduceLevels(dest);
     progress(0, 35, 2);
-    MergePlanes planes(dest);
-    for (int p = 0; p <= 35; ++p) {
-        progress(p, 35, 2);
-        planes.mergePass(p % 2, 40, &host);
+    {
+        MergePlanes planes(dest);
+        for (int p = 0; p <= 35; ++p) {
+            progress(p, 35, 2);
+            planes.mergePass(p % 2, 40, &host);
+        }
     }
-    planes.storeTo(dest);
     progress(100, 100, 2);
     ShiftBrightness(dest, (ctx.slider(3) - 50) * 2);
 

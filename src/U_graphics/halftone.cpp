@@ -1,16 +1,30 @@
 #include "halftone.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "canvas.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "parallel_rows.h"
 #include "progress.h"
 #include "rotate.h"
 
 namespace ink {
 
 namespace {
+
+// floor and ceil of a value that is never negative (thicknesses and their halves), without a
+// library call: truncation is the floor there.
+inline double FloorOfPositive(double v) {
+    return static_cast<double>(static_cast<int64_t>(v));
+}
+inline int CeilOfPositive(double v) {
+    const auto t = static_cast<int>(v);
+    return t < v ? t + 1 : t;
+}
 
 // The thickness of the line along one band, moving toward each cell's target with a step that
 // grows while it moves.
@@ -19,7 +33,7 @@ struct LineState {
     double d = 0.2;  // step
 
     void moveToward(int target, int b) {
-        const double floorV = std::floor(v);
+        const double floorV = FloorOfPositive(v);
         if (target - d > floorV) {
             v += d;
             d += 0.07;
@@ -58,10 +72,21 @@ void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest) {
     // A picture narrower than one cell has no room for a line, as one lower than a band.
     if (W - b - h < 0) return;
 
+    // The cells' brightness does not depend on the lines: all of it first, rows on threads.
+    const int cellRows = H - b - h - 1 > 0 ? (H - b - h - 2) / b + 1 : 0;
+    const int cellColumns = (W - b - h) / b + 1;
+    std::vector<int> brightness(static_cast<size_t>(cellRows) * cellColumns);
+    ComputeRowsInParallel(cellRows, int64_t{W} * b, [&](int first, int last) {
+        for (int i = first; i < last; ++i)
+            for (int k = 0; k < cellColumns; ++k)
+                brightness[static_cast<size_t>(i) * cellColumns + k] = static_cast<int>(
+                    BlockBrightness(source, k * b + h, i * b + h, b) / (4 * b * b));
+    });
+
     Canvas canvas(dest);
     int e = 0, c = 0;
     while (e < H - b - h - 1) {
-        const int M = static_cast<int>(BlockBrightness(source, c + h, e + h, b) / (4 * b * b));
+        const int M = brightness[static_cast<size_t>(e / b) * cellColumns + c / b];
         const int r = 255 - M;
         const uint8_t* sample = source.scanLine(e + b) + 3 * (c + b);
         int pen[3];
@@ -73,11 +98,13 @@ void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest) {
         const int yc = e + b + h;
 
         for (int x = c; x < c + b; ++x) {
-            const int core = static_cast<int>(std::floor(line.v / 2));
-            canvas.MoveTo(x, yc - core);
-            canvas.LineTo(x, yc + core);
+            // The line from yc - core down to yc + core, its end left out.
+            const int core = static_cast<int>(line.v / 2);
+            if (x < dest.width())
+                for (int y = std::max(yc - core, 0); y < std::min(yc + core, dest.height()); ++y)
+                    dest.setPixel(x, y, canvas.penColor);
 
-            const int w = static_cast<int>(std::floor(255 * (line.v - std::floor(line.v))));
+            const int w = static_cast<int>(255 * (line.v - FloorOfPositive(line.v)));
             uint8_t tone[3];
             for (int ch = 0; ch < 3; ++ch) {
                 const int mixed = (w * pen[ch] + (255 - w) * 255) / 255;
@@ -85,7 +112,7 @@ void DrawHalftoneLines(EffectContext& ctx, const Raster& source, Raster& dest) {
                 previous[ch] = mixed;
             }
             const Bgr edge{tone[0], tone[1], tone[2]};
-            const int outer = static_cast<int>(std::ceil(line.v / 2));
+            const int outer = CeilOfPositive(line.v / 2);
             canvas.setPixel(x, yc - outer, edge);
             canvas.setPixel(x, yc + outer - 1, edge);
             line.moveToward(target, b);

@@ -9,6 +9,7 @@
 
 #include "arithmetic.h"
 #include "filters.h"
+#include "parallel_rows.h"
 
 namespace ink {
 
@@ -22,18 +23,39 @@ struct RowsAround {
     const uint8_t* below;  // nullptr on the bottom row
 };
 
+// Rows are rewritten in chunks on threads. A chunk reads the rows next to it as they were: its
+// neighbours' first and last rows are copied before any chunk starts. rewriteRow(rows, out,
+// scratch) gets a scratch vector of its thread.
 template <class RowFn>
 void RewriteRows(Raster& raster, RowFn rewriteRow) {
     const size_t stride = raster.stride();
-    std::vector<uint8_t> previous(stride), current(stride);
     const int h = raster.height();
-    for (int y = 0; y < h; ++y) {
-        std::swap(previous, current);
-        std::memcpy(current.data(), raster.scanLine(y), stride);
-        const RowsAround rows{y > 0 ? previous.data() : nullptr, current.data(),
-                              y + 1 < h ? raster.scanLine(y + 1) : nullptr};
-        rewriteRow(rows, raster.scanLine(y));
+    constexpr int kChunk = 128;
+    const int chunks = (h + kChunk - 1) / kChunk;
+    std::vector<uint8_t> firstRows(chunks * stride), lastRows(chunks * stride);
+    for (int k = 0; k < chunks; ++k) {
+        std::memcpy(&firstRows[k * stride], raster.scanLine(k * kChunk), stride);
+        std::memcpy(&lastRows[k * stride], raster.scanLine(std::min(h, (k + 1) * kChunk) - 1),
+                    stride);
     }
+    ComputeRowsInParallel(
+        chunks, int64_t{kChunk} * raster.width(), [&](int firstChunk, int lastChunk) {
+            std::vector<uint8_t> previous(stride), current(stride);
+            std::vector<uint16_t> scratch(stride);
+            for (int k = firstChunk; k < lastChunk; ++k) {
+                const int first = k * kChunk, last = std::min(h, first + kChunk);
+                if (k > 0) std::memcpy(current.data(), &lastRows[(k - 1) * stride], stride);
+                for (int y = first; y < last; ++y) {
+                    std::swap(previous, current);
+                    std::memcpy(current.data(), raster.scanLine(y), stride);
+                    const uint8_t* below = y + 1 == h     ? nullptr
+                                           : y + 1 < last ? raster.scanLine(y + 1)
+                                                          : &firstRows[(k + 1) * stride];
+                    const RowsAround rows{y > 0 ? previous.data() : nullptr, current.data(), below};
+                    rewriteRow(rows, raster.scanLine(y), scratch);
+                }
+            }
+        });
 }
 
 // Writes columns 1..W-2 of a row from the 3 x 3 sums: out = rule(sum of 9, centre). The sums
@@ -54,8 +76,7 @@ template <class Rule>
 void Filter3x3Interior(Raster& raster, Rule rule) {
     const int w = raster.width();
     if (w < 3 || raster.height() < 3) return;
-    std::vector<uint16_t> vertical(raster.stride());
-    RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out) {
+    RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out, std::vector<uint16_t>& vertical) {
         if (rows.above && rows.below) Apply3x3(rows, out, w, vertical, rule);
     });
 }
@@ -79,8 +100,7 @@ void BlurImage(Raster& raster) {
 void SoftenImage(Raster& raster) {
     if (raster.empty()) return;
     const int w = raster.width();
-    std::vector<uint16_t> vertical(raster.stride());
-    RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out) {
+    RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out, std::vector<uint16_t>& vertical) {
         const int bytes = 3 * w;
         if (!rows.above || !rows.below) {
             // Top and bottom rows, corners excluded: along the row.

@@ -12,6 +12,7 @@
 
 #include "arithmetic.h"
 #include "effect_host.h"
+#include "parallel_rows.h"
 #include "progress.h"
 
 namespace ink {
@@ -102,17 +103,34 @@ struct Rotation {
     int offX, offY;
 };
 
-// The row loop with its message runs, cancel tests and progress reports; produce(r) makes row
-// r. Returns the highest row left unmade by a cancel request, -1 when all were made.
+// The row loop with its message runs, cancel tests and progress reports, from the bottom row
+// up; produce(r) makes row r. Rows are independent, so they are made in bands on two threads
+// while the host is asked about each row in order first. Returns the highest row left unmade
+// by a cancel request, -1 when all were made.
 template <typename Produce>
-int RotateRows(EffectHost& host, int dh, int pass, bool withProgress, Produce produce) {
-    for (int r = dh - 1; r >= 0; --r) {
+int RotateRows(EffectHost& host, int dh, int dw, int pass, bool withProgress, Produce produce) {
+    const auto mayMake = [&](int r) {
         if (!host.parametersWindowVisible() && r % 10 == 0) host.processMessages();
-        if (host.cancelRequested()) return r;
+        if (host.cancelRequested()) return false;
         if (withProgress) ReportProgress(host, dh - 1 - r, dh - 1, pass, 3);
-        produce(r);
-    }
-    return -1;
+        return true;
+    };
+    if (dh <= 0) return -1;
+    if (!mayMake(dh - 1)) return dh - 1;
+    int stoppedAt = -1;
+    // Loop row i is picture row dh - 1 - i; after it come the questions before the next.
+    ComputeRowsUntilStopped(
+        dh, 128, dw,
+        [&](int i) {
+            const int next = dh - 2 - i;
+            if (next < 0 || mayMake(next)) return true;
+            stoppedAt = next;
+            return false;
+        },
+        [&](int first, int last) {
+            for (int i = first; i < last; ++i) produce(dh - 1 - i);
+        });
+    return stoppedAt;
 }
 
 void Rotate(EffectHost& host, const Raster& sourceIn, Raster& dest, int angle, bool withProgress) {
@@ -122,7 +140,7 @@ void Rotate(EffectHost& host, const Raster& sourceIn, Raster& dest, int angle, b
     dest.setSize(rot.size.width, rot.size.height);  // a size <= 0 leaves an empty raster
     if (dest.empty()) return;
     const int dw = rot.size.width;
-    RotateRows(host, rot.size.height, angle > 0 ? 1 : 3, withProgress,
+    RotateRows(host, rot.size.height, dw, angle > 0 ? 1 : 3, withProgress,
                [&](int r) { rot.row(source, r, 0, dw - 1, dest.scanLine(r)); });
 }
 
@@ -148,7 +166,7 @@ void RotateCentreWithProgress(EffectHost& host, const Raster& source, const Rast
     // Turned pixel (q, r) lands on dest (q - left, r - top), as dest.draw(turned, -left, -top).
     const int left = (dw - dest.width()) / 2, top = (dh - dest.height()) / 2;
     const int first = std::max(left, 0), last = std::min(left + dest.width(), dw) - 1;
-    const int stoppedAt = RotateRows(host, dh, angle > 0 ? 1 : 3, true, [&](int r) {
+    const int stoppedAt = RotateRows(host, dh, dw, angle > 0 ? 1 : 3, true, [&](int r) {
         if (r >= top && r < top + dest.height() && first <= last)
             rot.row(source, r, first, last, dest.scanLine(r - top) + 3 * (first - left));
     });

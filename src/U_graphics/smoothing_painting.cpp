@@ -56,9 +56,7 @@ void OffsetInterior(Raster& raster, int offset) {
 }  // namespace
 
 void MergeBlocks(Raster& raster, int offset, int base, EffectHost* host) {
-    MergePlanes planes(raster);
-    planes.mergePass(offset, base, host);
-    planes.storeTo(raster);
+    MergePlanes(raster).mergePass(offset, base, host);
 }
 
 void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step, int stepCount,
@@ -66,7 +64,11 @@ void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step,
     EffectHost& host = ctx.host;
     ctx.random.setSeed(1969);
     host.setWaitCursor(true);
-    dest = Raster(source.width(), source.height());
+    // White, reusing the destination's pixels when it already has the size.
+    if (dest.width() == source.width() && dest.height() == source.height())
+        dest.fill(kWhite);
+    else
+        dest = Raster(source.width(), source.height());
     SoftenImage(source);
     AdjustSaturation(host, source, 15);
     const auto stopped = [&] {
@@ -82,19 +84,17 @@ void BilateralSmooth(EffectContext& ctx, Raster& source, Raster& dest, int step,
     host.setWaitCursor(false);
 
     const int passes = ctx.slider(3);
-    MergePlanes planes(dest);
-    for (int p = 0; p <= passes; ++p) {
-        if (!host.parametersWindowVisible()) {
-            ReportProgress(host, p, passes, step, stepCount);
-            host.processMessages();
-            if (host.cancelRequested()) {
-                planes.storeTo(dest);
-                return;
+    {
+        MergePlanes planes(dest);
+        for (int p = 0; p <= passes; ++p) {
+            if (!host.parametersWindowVisible()) {
+                ReportProgress(host, p, passes, step, stepCount);
+                host.processMessages();
+                if (host.cancelRequested()) return;
             }
+            planes.mergePass(p % 2, ctx.slider(1), nullptr);
         }
-        planes.mergePass(p % 2, ctx.slider(1), nullptr);
     }
-    planes.storeTo(dest);
     OffsetInterior(dest, ctx.slider(4) - 127);
     if (ctx.params.finishing.softenEdges) SoftenImage(dest);
     for (int i = 0; i < 3; ++i) SharpenImage(dest);

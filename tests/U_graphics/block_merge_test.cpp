@@ -54,12 +54,13 @@ TEST(MergePlanes, PassesMatchThePlainBlockRule) {
                     if (random.Random(3) == 0) picture.setPixel(x, y, picture.pixel(x / 2, y / 2));
                 }
             Raster expected = picture;
-            MergePlanes planes(picture);
-            for (int pass = 0; pass < 4; ++pass) {
-                PlainMergePass(expected, pass % 2, base);
-                planes.mergePass(pass % 2, base, nullptr);
+            {
+                MergePlanes planes(picture);
+                for (int pass = 0; pass < 4; ++pass) {
+                    PlainMergePass(expected, pass % 2, base);
+                    planes.mergePass(pass % 2, base, nullptr);
+                }
             }
-            planes.storeTo(picture);
             EXPECT_EQ(picture, expected) << w << " wide, base " << base;
         }
     }

@@ -331,6 +331,34 @@ TEST(StampBrushStrokes, IsSeededByTheSlidersAndPaintsWithTheBrush) {
     EXPECT_EQ(first, second);
 }
 
+// The drawing panel follows the outline layer: the edge strokes every 20 rows, the brush stamps
+// every 45 rows of their pass; nothing while the parameters window previews, and a retouch keeps
+// the drawing it works on from the stamp pass on.
+TEST(PaintStrokeWalk, DrawingPanelFollowsTheOutlineLayer) {
+    struct ShowingHost : QuietHost {
+        void showDrawingInProgress(const Raster&) override { ++shown; }
+        int shown = 0;
+    };
+    struct Case {
+        bool preview, retouch;
+        int shown;  // 4 edge rows (20, 40, 60, 80) and 3 stamp rows (0, 45, 90) of 100
+    };
+    for (const Case c : {Case{false, false, 4 + 3}, Case{false, true, 4}, Case{true, false, 0}}) {
+        EngineParts engine;
+        ShowingHost host;
+        host.previewMode = c.preview;
+        host.retouch = c.retouch;
+        EffectContext ctx{engine.params, engine.frame,        engine.art,  engine.tables,
+                          engine.random, engine.paperTexture, engine.mean, host};
+        engine.params.selectStyle(4);
+        int n = 1;
+        for (int v : {90, 110, 1, 127, 0}) engine.params.setSlider(n++, v);
+        Raster dest;
+        PaintStrokeWalk(ctx, test::GradientRaster(60, 100), dest);
+        EXPECT_EQ(host.shown, c.shown) << c.preview << c.retouch;
+    }
+}
+
 TEST(PaintStrokeWalk, CancelStopsTheWalkBeforeTheFinishingSteps) {
     PaintFixture f;
     test::FillTextureTables(f.engine.tables);

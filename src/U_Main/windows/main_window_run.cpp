@@ -107,8 +107,14 @@ void TForm1::showDrawingInProgress(const ink::Raster& drawing) {
     // While the parameters window shows, effects run as its preview: their raster is a 200 x 200
     // cut, never the drawing.
     if (parametersWindowVisible()) return;
-    Image2->setPicture(drawing);
-    if (Busy) Image2->resize(std::max(drawing.width(), 1), std::max(drawing.height(), 1));
+    if (Busy) {
+        // At natural size only what is on screen is converted: a large drawing shown every few
+        // rows would otherwise cost more than drawing it.
+        Image2->resize(std::max(drawing.width(), 1), std::max(drawing.height(), 1));
+        Image2->setPictureShownPart(drawing);
+    } else {
+        Image2->setPicture(drawing);
+    }
     Image2->repaint();
 }
 

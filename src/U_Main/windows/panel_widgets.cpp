@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "U_graphics/raster.h"
 #include "U_Main/windows/view_geometry.h"
+#include "U_graphics/raster.h"
 
 QImage RasterToImage(const ink::Raster& raster) {
     if (raster.empty()) return {};
@@ -21,6 +21,22 @@ void TPictureImage::setPicture(const ink::Raster& raster) {
     picture_ = RasterToImage(raster);
     bright_ = {};
     update();
+}
+
+void TPictureImage::setPictureShownPart(const ink::Raster& raster) {
+    const QSize size(raster.width(), raster.height());
+    const QRect shown = visibleRegion().boundingRect().intersected(QRect(QPoint(0, 0), size));
+    if (picture_.size() != size || picture_.format() != QImage::Format_RGB32 ||
+        this->size() != size || !selection_.isEmpty()) {
+        setPicture(raster);
+        return;
+    }
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const uint8_t* s = raster.scanLine(y) + 3 * shown.left();
+        auto* d = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + shown.left();
+        for (int x = 0; x < shown.width(); ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+    }
+    update(shown);
 }
 
 void TPictureImage::setImage(const QImage& image) {

@@ -18,6 +18,10 @@ class TPictureImage : public QWidget {
     explicit TPictureImage(QWidget* parent);
     void setPicture(const ink::Raster& raster);
     void setImage(const QImage& image);
+    // A drawing in progress: where the picture has the raster's size and is shown at its natural
+    // size, only the part on screen is taken over (the rest follows when it is next shown or the
+    // drawing is set whole); otherwise as setPicture.
+    void setPictureShownPart(const ink::Raster& raster);
     const QImage& picture() const { return picture_; }
     // The crop selection in picture pixels, shown brightened with a dotted outline; empty for none.
     void setSelection(const QRect& selection);
