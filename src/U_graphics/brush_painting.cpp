@@ -12,6 +12,7 @@
 #include "edge_styles.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "pixel_memory.h"
 #include "progress.h"
 #include "resample.h"
 #include "rotate.h"
@@ -43,9 +44,11 @@ void Pump(EffectHost& host) {
 }
 
 // T: grey (mean absolute difference from the 8-neighbour mean) for interior pixels, 0 elsewhere.
-std::vector<uint8_t> LocalContrastMap(const Raster& source) {
+using ContrastMap = std::vector<uint8_t, PixelAllocator<uint8_t>>;
+
+ContrastMap LocalContrastMap(const Raster& source) {
     const int W = source.width(), H = source.height();
-    std::vector<uint8_t> T(static_cast<size_t>(W) * H, 0);
+    ContrastMap T(static_cast<size_t>(W) * H, 0);
     for (int y = 1; y + 1 < H; ++y) {
         const uint8_t* up = source.scanLine(y - 1);
         const uint8_t* mid = source.scanLine(y);
@@ -186,9 +189,11 @@ class StampPainter {
     const Raster& src_;
     Raster& dst_;
     const int size_, half_, strokes_, accept_, pass_, W_, H_;
-    std::vector<uint8_t> T_;
+    ContrastMap T_;
     std::array<TurnedBrush, 10> brushes_;
-    std::vector<TMatch> grid_;
+    // As large as the picture four times over: in huge pages where the system has them, so that
+    // first touching it is not one page fault per 4 KB.
+    std::vector<TMatch, PixelAllocator<TMatch>> grid_;
     int32_t S_ = 0;
 };
 
