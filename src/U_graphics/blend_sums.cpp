@@ -155,20 +155,24 @@ void AddKeptChannelSums(const uint8_t* p, const uint8_t* keep, int n, uint64_t (
     const __m128i mask[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
                              _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
                              _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    // The third channel is the rest of the total.
     const __m128i zero = _mm_setzero_si128();
-    __m128i acc[3] = {zero, zero, zero};
-    const auto add = [&](int o, __m128i tail) {
+    __m128i first = zero, second = zero, total = zero;
+    const auto add = [&](int o, int k, __m128i tail) {
         const __m128i v = _mm_and_si128(_mm_and_si128(Load(p + o), Load(keep + o)), tail);
-        for (int c = 0; c < 3; ++c)
-            acc[c] = _mm_add_epi64(acc[c],
-                                   _mm_sad_epu8(_mm_and_si128(v, mask[(c - o % 3 + 3) % 3]), zero));
+        total = _mm_add_epi64(total, _mm_sad_epu8(v, zero));
+        first = _mm_add_epi64(first, _mm_sad_epu8(_mm_and_si128(v, mask[(3 - k) % 3]), zero));
+        second = _mm_add_epi64(second, _mm_sad_epu8(_mm_and_si128(v, mask[(4 - k) % 3]), zero));
     };
     const __m128i all = _mm_set1_epi8(-1);
-    int i = 0;
-    for (; i + 16 <= n; i += 16) add(i, all);
+    int i = 0, k = 0;  // k = i mod 3: sixteen bytes on, the channels move on by one
+    for (; i + 16 <= n; i += 16, k = k == 2 ? 0 : k + 1) add(i, k, all);
     // The last 16 bytes, those already counted masked out: nothing is read past n.
-    if (i < n) add(n - 16, Load(kTailMask + (n - i)));
-    for (int c = 0; c < 3; ++c) sums[c] += Total(acc[c]);
+    if (i < n) add(n - 16, (n - 16) % 3, Load(kTailMask + (n - i)));
+    const uint64_t c0 = Total(first), c1 = Total(second);
+    sums[0] += c0;
+    sums[1] += c1;
+    sums[2] += Total(total) - c0 - c1;
 }
 
 #else

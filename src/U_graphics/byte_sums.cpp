@@ -1,5 +1,6 @@
 #include "byte_sums.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "sse_bytes.h"
@@ -33,6 +34,12 @@ inline uint64_t PlainDistanceTo(const uint8_t* p, int bytes, const uint8_t (&col
     for (int i = 0; i < bytes; i += 3)
         for (int c = 0; c < 3; ++c) sum += static_cast<unsigned>(std::abs(p[i + c] - colour[c]));
     return sum;
+}
+
+inline void AddPlainChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, int near,
+                                           uint64_t (&sums)[3], uint64_t& distance) {
+    AddPlainChannelSums(s, 3 * pixels, sums);
+    for (int i = 0; i < 3 * near; ++i) distance += static_cast<unsigned>(std::abs(s[i] - d[i]));
 }
 
 }  // namespace
@@ -222,7 +229,52 @@ uint64_t WindowDistanceTo(const uint8_t* p, size_t stride, int pixels, int rows,
     return Total(acc);
 }
 
+void AddChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, int near,
+                               uint64_t (&sums)[3], uint64_t& distance) {
+    const int n = 3 * pixels, e = 3 * near;
+    if (n < 16) {
+        AddPlainChannelAndDistanceSums(s, d, pixels, near, sums, distance);
+        return;
+    }
+    // As in AddChannelSums; the distance takes the bytes of sixteen before e.
+    const __m128i m[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
+                          _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
+                          _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i first = zero, second = zero, total = zero, far = zero;
+    const auto add = [&](int o, int k, __m128i keep) {
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + o)), keep);
+        total = _mm_add_epi64(total, _mm_sad_epu8(v, zero));
+        first = _mm_add_epi64(first, _mm_sad_epu8(_mm_and_si128(v, m[(3 - k) % 3]), zero));
+        second = _mm_add_epi64(second, _mm_sad_epu8(_mm_and_si128(v, m[(4 - k) % 3]), zero));
+        if (o >= e) return;
+        const __m128i near16 = _mm_and_si128(
+            keep, _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(std::min(e - o, 16)))));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + o));
+        far = _mm_add_epi64(far, _mm_sad_epu8(_mm_and_si128(v, near16), _mm_and_si128(dv, near16)));
+    };
+    const __m128i all = _mm_set1_epi8(-1);
+    int i = 0, k = 0;  // sixteen bytes on, the channels move on by one
+    for (; i + 16 <= n; i += 16, k = k == 2 ? 0 : k + 1) add(i, k, all);
+    // The last 16 bytes, those already counted masked out: nothing is read past the run.
+    if (i < n)
+        add(n - 16, (n - 16) % 3,
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + (n - i))));
+    const uint64_t c0 = Total(first), c1 = Total(second);
+    sums[0] += c0;
+    sums[1] += c1;
+    sums[2] += Total(total) - c0 - c1;
+    distance += Total(far);
+}
+
 #else
+
+void AddChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, int near,
+                               uint64_t (&sums)[3], uint64_t& distance) {
+    AddPlainChannelAndDistanceSums(s, d, pixels, near, sums, distance);
+}
 
 void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
                        ByteSums& sums) {

@@ -18,6 +18,11 @@ void AddByteSums(const uint8_t* a, const uint8_t* b, int n, ByteSums& sums);
 // Adds the sums of each channel over `pixels` pixels of three bytes from p on.
 void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]);
 
+// AddChannelSums over `pixels` pixels of s, and in the same pass the sum of |s - d| over the
+// first `near` of them (near <= pixels) added to `distance`.
+void AddChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, int near,
+                               uint64_t (&sums)[3], uint64_t& distance);
+
 // Over s[0..n): adds the sum of |s[i] - a[i]| to toA and that of |s[i] - b[i]| to toB (a shape's
 // test: how far the source is from the canvas and from the shape).
 void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n, int64_t& toA,

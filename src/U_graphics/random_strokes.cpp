@@ -266,17 +266,16 @@ StrokePainter::Under StrokePainter::measureUnder(int ox, int oy) const {
     uint64_t sum[3] = {0, 0, 0};
     int64_t count = 0;
     int64_t base = opening_ ? 300000 : -static_cast<int64_t>(255 - s5_) * hx_;
+    uint64_t far = 0;
     ForEachRun(runs_, r0, r1, c0, c1, [&](int o, int first, int last) {
-        AddChannelSums(S_.scanLine(oy + o) + 3 * (ox + first), last - first, sum);
-        count += last - first;
         // The allowance covers the even part of an odd brush only.
-        const int even = std::min(last, 2 * hx_) - first;
-        if (o >= 2 * hy_ || even <= 0) return;
-        ByteSums far;
-        AddByteSums(S_.scanLine(oy + o) + 3 * (ox + first), D_.scanLine(oy + o) + 3 * (ox + first),
-                    3 * even, far);
-        base += static_cast<int64_t>(far.absDiff);
+        const int near = o < 2 * hy_ ? std::max(std::min(last, 2 * hx_) - first, 0) : 0;
+        AddChannelAndDistanceSums(S_.scanLine(oy + o) + 3 * (ox + first),
+                                  D_.scanLine(oy + o) + 3 * (ox + first), last - first, near, sum,
+                                  far);
+        count += last - first;
     });
+    base += static_cast<int64_t>(far);
     Under u{{0, 0, 0}, (std::max<int64_t>(base, 0) >> 10) * K_};
     if (count >= 1)
         for (int c = 0; c < 3; ++c)
@@ -338,14 +337,11 @@ bool StrokePainter::layStroke(int x, int y) {
 }
 
 // Whether the brush square lies inside the picture's 1-pixel border, where every pixel a stroke
-// reads is in the picture. A brush that is large beside the picture (a preview's) is tested as
-// written throughout: its strokes reach the border so often that bringing Q up to date before
-// each of them would cost more than testing in place saves.
+// reads is in the picture.
 bool StrokePainter::inside(int ox, int oy) const {
     const int bw = B_.width(), bh = B_.height();
-    return Q_.width() == bw && Q_.height() == bh && 8 * std::max(bw, bh) <= D_.width() &&
-           8 * std::max(bw, bh) <= D_.height() && ox >= 1 && oy >= 1 && ox + bw <= D_.width() - 1 &&
-           oy + bh <= D_.height() - 1;
+    return Q_.width() == bw && Q_.height() == bh && ox >= 1 && oy >= 1 &&
+           ox + bw <= D_.width() - 1 && oy + bh <= D_.height() - 1;
 }
 
 // The distance from the source of the patch Q would hold along one brush run, read from the

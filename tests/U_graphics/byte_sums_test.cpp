@@ -50,6 +50,31 @@ TEST(AddChannelSums, MatchesPlainSumsPerChannel) {
         }
 }
 
+// The same runs with the distance over a first part of every length: the channel sums as
+// AddChannelSums gives them, the distance against a plain loop.
+TEST(AddChannelSums, AndDistanceOverTheFirstPixels) {
+    Lcg random(14);
+    std::vector<uint8_t> s(3 * 60), d(3 * 60);
+    for (size_t i = 0; i < s.size(); ++i) {
+        s[i] = static_cast<uint8_t>(random.Random(256));
+        d[i] = static_cast<uint8_t>(random.Random(256));
+    }
+    for (int pixels = 0; pixels <= 40; ++pixels)
+        for (int start : {0, 3 * (60 - pixels)})
+            for (int near = 0; near <= pixels; ++near) {
+                uint64_t expected[3] = {1, 2, 3}, sums[3] = {1, 2, 3};
+                uint64_t expectedDistance = 7, distance = 7;
+                AddChannelSums(s.data() + start, pixels, expected);
+                for (int i = 0; i < 3 * near; ++i)
+                    expectedDistance +=
+                        static_cast<unsigned>(std::abs(s[start + i] - d[start + i]));
+                AddChannelAndDistanceSums(s.data() + start, d.data() + start, pixels, near, sums,
+                                          distance);
+                for (int c = 0; c < 3; ++c) EXPECT_EQ(sums[c], expected[c]) << pixels << ", " << c;
+                EXPECT_EQ(distance, expectedDistance) << pixels << " pixels, " << near << " near";
+            }
+}
+
 // Windows of every width around the 16-byte step (each tail phase) and a few heights inside a
 // larger picture, the last row ending at the buffer's end: the window sums against plain loops.
 TEST(WindowSums, MatchPlainSumsOverEveryRow) {
