@@ -86,7 +86,7 @@ void SeedForOneFile(const ConvertOptions& o, EngineState& engine) {
 
 void ConvertPicture(const ConvertOptions& o, EngineState& engine, MainState& state,
                     PictureFile input, ConversionHost& host) {
-    History history(engine.mean);
+    History history(engine.mean, History::States::NotKept);
     LoadPictureFile(state, history, std::move(input));
     RunSourceSteps(o.sourceSteps, engine, state, history, host);
     Conversion conversion(engine, state, host);

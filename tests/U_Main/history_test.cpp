@@ -161,3 +161,27 @@ TEST_F(HistoryTest, UndoOfAStepWhoseEarlierStateWasDroppedReloadsIt) {
 
 }  // namespace
 }  // namespace ink
+
+namespace ink {
+namespace {
+
+// A conversion without a window records its steps for the mean colour only: the steps are
+// counted and the mean follows the source, but nothing can be undone.
+TEST(HistoryWithoutStates, KeepsTheMeanColourAndNeverUndoes) {
+    MeanColour mean;
+    History history(mean, History::States::NotKept);
+    const Raster grey(8, 8, Bgr{10, 20, 30}), other(4, 4, Bgr{200, 100, 50});
+    for (const Raster* source : {&grey, &other}) {
+        history.SaveToHistory(HistoryKind::Source, *source, "photo");
+        history.SaveToHistory(HistoryKind::Drawing, *source, "");
+        EXPECT_EQ(mean, ComputeMeanColour(*source));
+    }
+    EXPECT_EQ(history.position(), 4);
+    EXPECT_EQ(history.sourceStateCount(), 2);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.undo());
+    EXPECT_FALSE(history.redo());
+}
+
+}  // namespace
+}  // namespace ink

@@ -10,7 +10,7 @@ void History::SaveToHistory(HistoryKind kind, const Raster& picture,
     if (kind != HistoryKind::Source && kind != HistoryKind::Drawing)
         throw std::invalid_argument("SaveToHistory: kind must be the source or the drawing");
     // Encode before touching the steps, so a failure leaves the history as it was.
-    Bytes state = picture.empty() ? Bytes{} : EncodeJpeg(picture, kStateQuality);
+    Bytes state = picture.empty() || !keepStates_ ? Bytes{} : EncodeJpeg(picture, kStateQuality);
 
     dropRedoSteps();
     if (position_ > kMaxPosition - 1) CleanHistory();
@@ -21,7 +21,7 @@ void History::SaveToHistory(HistoryKind kind, const Raster& picture,
     list.states.push_back(std::move(state));
     list.texts.push_back(nameOrNote);
     if (kind == HistoryKind::Source) mean_ = ComputeMeanColour(picture);
-    if (position_ > 2) undoEnabled_ = true;
+    if (position_ > 2 && keepStates_) undoEnabled_ = true;
     redoEnabled_ = false;
     changed();
 }

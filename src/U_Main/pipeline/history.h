@@ -31,17 +31,24 @@ class History {
     static constexpr int kMaxPosition = 510;  // the oldest step goes first beyond this
     static constexpr int kStateQuality = 92;
 
+    // Whether the states are kept for undo and redo. A conversion without a window (-silent, the
+    // command line) records its steps for the mean colour and nothing can step back: encoding
+    // each state there would only cost time (two 12-megapixel JPEGs per picture loaded).
+    enum class States { Kept, NotKept };
+
     // mean receives the source image's mean colour whenever a source state is recorded or
     // restored; it is the MeanRed/MeanGreen/MeanBlue the engine reads.
-    explicit History(MeanColour& mean) : mean_(mean) {}
+    explicit History(MeanColour& mean, States states = States::Kept)
+        : mean_(mean), keepStates_(states == States::Kept) {}
 
     // Records a state of one panel. nameOrNote is the ImageName for the source, the style name
     // for a drawing (empty for a plain copy of a newly loaded source). A record made after an
     // undo ends the redo sequence: the abandoned later steps are dropped.
     void SaveToHistory(HistoryKind kind, const Raster& picture, const std::string& nameOrNote);
 
-    // Step back or forward; nullopt when the command is disabled. Undoing a step whose earlier
-    // state has already been dropped reloads the same state without moving.
+    // Step back or forward; nullopt when the command is disabled (always, when states are not
+    // kept). Undoing a step whose earlier state has already been dropped reloads the same state
+    // without moving.
     std::optional<HistoryRestore> undo();
     std::optional<HistoryRestore> redo();
 
@@ -78,6 +85,7 @@ class History {
     int position_ = 0;
     StateList source_;
     StateList drawing_;
+    bool keepStates_;
     bool undoEnabled_ = false;
     bool redoEnabled_ = false;
 };

@@ -15,7 +15,7 @@ namespace ink {
 int SilentMain(int argc, char** argv) {
     EngineState engine;
     MainState state;
-    History history(engine.mean);
+    History history(engine.mean, History::States::NotKept);
     QuietConversionHost host;
     const std::vector<std::string> args(argv + 2, argv + argc);
     return RunSilent(ParseSilentArguments(args), engine, state, history, host, std::cerr,
