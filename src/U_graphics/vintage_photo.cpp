@@ -11,6 +11,7 @@
 #include "arithmetic.h"
 #include "canvas.h"
 #include "effect_context.h"
+#include "parallel_rows.h"
 #include "photo_styles.h"
 #include "progress.h"
 #include "small_divisor.h"
@@ -164,25 +165,21 @@ inline void TonePixel(const uint8_t* s, uint8_t* d, int paperRed, const ToneTabl
     d[0] = Clamp255(t.sepia[t.keep[B] + t.mix[sB]] + grey);
 }
 
-// Columns first .. last - 1, row by row: each pixel depends on its source pixel alone.
-void ToneColumns(const Raster& source, Raster& dest, const OldPaper& paper, const ToneTables& k,
-                 int first, int last) {
-    for (int y = 0; y < source.height(); ++y) {
+// Rows first .. last - 1: each pixel depends on its source pixel alone.
+void ToneRows(const Raster& source, Raster& dest, const OldPaper& paper, const ToneTables& k,
+              int first, int last) {
+    for (int y = first; y < last; ++y) {
         const uint8_t* s = source.scanLine(y);
         uint8_t* d = dest.scanLine(y);
         const uint8_t* p = paper.empty() ? nullptr : paper.row(y);
-        int px = paper.empty() ? 0 : first % paper.periodX();
-        for (int x = first; x < last; ++x) {
+        int px = 0;
+        for (int x = 0; x < source.width(); ++x) {
             const int red = p ? p[3 * px + 2] : OldPaper::kNeutral;
             TonePixel(s + 3 * x, d + 3 * x, red, k);
             if (p && ++px == paper.periodX()) px = 0;
         }
     }
 }
-
-// The toning goes column by column, letting messages run and reporting after each; it is done
-// in bands of columns, row by row, and the band's column steps follow it in order.
-constexpr int kToneBand = 64;
 
 }  // namespace
 
@@ -207,13 +204,13 @@ void AgePhoto(EffectContext& ctx, Raster& source, Raster& dest) {
 
     const ToneTables k(ToneSliders{ctx.slider(1), ctx.slider(3), ctx.slider(4), ctx.slider(5)});
     if (full) ReportProgress(host, 0, w - 1, 2, 2);
-    for (int first = 0; first < w; first += kToneBand) {
-        const int last = std::min(w, first + kToneBand);
-        ToneColumns(source, dest, paper, k, first, last);
-        for (int x = first; x < last; ++x) {
-            host.processMessages();
-            if (full) ReportProgress(host, x, w - 1, 2, 2);
-        }
+    // The toning reads nothing the host could change (the conversion is busy) and asks nothing:
+    // it runs in row bands, and the column steps, messages and reports, follow it in order.
+    ParallelRows(0, h, w,
+                 [&](int first, int last) { ToneRows(source, dest, paper, k, first, last); });
+    for (int x = 0; x < w; ++x) {
+        host.processMessages();
+        if (full) ReportProgress(host, x, w - 1, 2, 2);
     }
     if (full) ReportProgress(host, 100, 100, 2, 2);
     host.setBusy(false);
@@ -224,29 +221,43 @@ void AgePhoto(EffectContext& ctx, Raster& source, Raster& dest) {
 // shows exactly those rows of the whole-picture drawing.
 constexpr int kVignetteStrip = 128;
 
+namespace {
+
+// Rows top .. top + kVignetteStrip - 1 of the picture darkened by the rings of a picture whose
+// half longer side is L, drawn on the mask v.
+void DarkenStrip(Raster& raster, Raster& v, int top, int L) {
+    const int w = raster.width(), h = raster.height();
+    const int rows = std::min(kVignetteStrip, h - top);
+    v.reset(w, rows);
+    Canvas canvas(v);
+    canvas.penWidth = 2;
+    canvas.brushClear = true;
+    for (int i = 0; i <= L; ++i) {
+        const int g = ((L - (16 * i) / 10) * 255) / L;
+        const uint8_t grey = static_cast<uint8_t>(std::max(g, 0));
+        canvas.penColor = {grey, grey, grey};
+        canvas.Ellipse({-i, -i - top, w + i, h + i - top});
+    }
+    for (int y = 0; y < rows; ++y) {
+        uint8_t* p = raster.scanLine(top + y);
+        const uint8_t* q = v.scanLine(y);
+        for (int i = 0; i < 3 * w; ++i) p[i] = static_cast<uint8_t>((p[i] * q[i]) >> 8);
+    }
+}
+
+}  // namespace
+
 void AddVignette(Raster& raster) {
     const int w = raster.width(), h = raster.height();
     const int L = std::max(w, h) / 2;
     if (L == 0) return;
-    Raster v;
-    for (int top = 0; top < h; top += kVignetteStrip) {
-        const int rows = std::min(kVignetteStrip, h - top);
-        v.reset(w, rows);
-        Canvas canvas(v);
-        canvas.penWidth = 2;
-        canvas.brushClear = true;
-        for (int i = 0; i <= L; ++i) {
-            const int g = ((L - (16 * i) / 10) * 255) / L;
-            const uint8_t grey = static_cast<uint8_t>(std::max(g, 0));
-            canvas.penColor = {grey, grey, grey};
-            canvas.Ellipse({-i, -i - top, w + i, h + i - top});
-        }
-        for (int y = 0; y < rows; ++y) {
-            uint8_t* p = raster.scanLine(top + y);
-            const uint8_t* q = v.scanLine(y);
-            for (int i = 0; i < 3 * w; ++i) p[i] = static_cast<uint8_t>((p[i] * q[i]) >> 8);
-        }
-    }
+    // The strips are independent: each thread draws its strips on a mask of its own.
+    const int strips = (h + kVignetteStrip - 1) / kVignetteStrip;
+    ParallelRows(0, strips, w * kVignetteStrip, [&](int firstStrip, int lastStrip) {
+        Raster v;
+        for (int strip = firstStrip; strip < lastStrip; ++strip)
+            DarkenStrip(raster, v, strip * kVignetteStrip, L);
+    });
 }
 
 }  // namespace ink
