@@ -32,4 +32,16 @@ void QuietMainWindow(MainWindow& win) {
     win.setGeometry(40, 30, 1240, 780);
 }
 
+// Shows a quiet main window with its settings file at settingsPath and lets it take its first
+// activation and idle step, as the program's start does.
+template <typename MainWindow>
+void StartMainWindow(MainWindow& win, const QString& settingsPath) {
+    QuietMainWindow(win);
+    win.SettingsPath = settingsPath;
+    win.show();
+    Settle(100);
+    win.FormActivate();
+    win.ApplicationIdle();
+}
+
 }  // namespace screens

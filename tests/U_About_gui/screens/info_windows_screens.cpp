@@ -53,12 +53,7 @@ int main(int argc, char** argv) {
     win.Form3 = &about;
     win.Form12 = &credits;
     win.Form8 = &donation;
-    screens::QuietMainWindow(win);
-    win.SettingsPath = settings.filePath("Inkmorphosis.ini");
-    win.show();
-    Settle(100);
-    win.FormActivate();
-    win.ApplicationIdle();
+    screens::StartMainWindow(win, settings.filePath("Inkmorphosis.ini"));
     if (argc > 3) {
         QAction* language = win.LanguageItem(argv[3]);
         if (!language) {

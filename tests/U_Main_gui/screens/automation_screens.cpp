@@ -56,12 +56,7 @@ int main(int argc, char** argv) {
     win.Form2 = &batch;
     win.Form14 = &script;
     win.Form15 = &delay;
-    screens::QuietMainWindow(win);
-    win.SettingsPath = work.filePath("Inkmorphosis.ini");
-    win.show();
-    Settle(100);
-    win.FormActivate();
-    win.ApplicationIdle();
+    screens::StartMainWindow(win, work.filePath("Inkmorphosis.ini"));
 
     // The batch window converting eight photographs with brushstrokes, shot during the third.
     QStringList files;

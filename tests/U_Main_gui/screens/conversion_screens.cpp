@@ -34,12 +34,7 @@ int main(int argc, char** argv) {
     MainWindowParametersHost parametersHost(win);
     TForm4 parameters(parametersHost);
     win.Form4 = &parameters;
-    screens::QuietMainWindow(win);
-    win.SettingsPath = work.filePath("Inkmorphosis.ini");
-    win.show();
-    Settle(100);
-    win.FormActivate();
-    win.ApplicationIdle();
+    screens::StartMainWindow(win, work.filePath("Inkmorphosis.ini"));
     win.LoadImageFile(photo);
     win.engine().params.selectStyle(4);
     parameters.show();

@@ -71,12 +71,7 @@ int main(int argc, char** argv) {
     win.Form10 = &resize;
     win.Form11 = &modify;
     win.Form13 = &brush;
-    screens::QuietMainWindow(win);
-    win.SettingsPath = settings.filePath("Inkmorphosis.ini");
-    win.show();
-    Settle(100);
-    win.FormActivate();
-    win.ApplicationIdle();
+    screens::StartMainWindow(win, settings.filePath("Inkmorphosis.ini"));
     win.LoadImageFile(photo);
     win.FitZoom();
     Settle(100);
