@@ -150,11 +150,7 @@ void AddKeptChannelSums(const uint8_t* p, const uint8_t* keep, int n, uint64_t (
         AddPlainKeptChannelSums(p, keep, n, sums);
         return;
     }
-    // mask[k] keeps the bytes j of sixteen with j mod 3 = k; sixteen bytes from offset o hold
-    // channel c at the bytes j with (o + j) mod 3 = c.
-    const __m128i mask[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
-                             _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
-                             _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    const sse::PhaseMasks mask;
     // The third channel is the rest of the total.
     const __m128i zero = _mm_setzero_si128();
     __m128i first = zero, second = zero, total = zero;

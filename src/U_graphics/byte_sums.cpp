@@ -83,11 +83,8 @@ void AddChannelSums(const uint8_t* p, int pixels, uint64_t (&sums)[3]) {
         AddPlainChannelSums(p, n, sums);
         return;
     }
-    // m[k] keeps the bytes k, k + 3, ... of sixteen; sixteen bytes from offset o hold channel c at
-    // the bytes j with (o + j) mod 3 = c. The third channel is the rest of the total.
-    const __m128i m[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
-                          _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
-                          _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    // The third channel is the rest of the total.
+    const sse::PhaseMasks m;
     const __m128i zero = _mm_setzero_si128();
     __m128i first = zero, second = zero, total = zero;
     const auto add = [&](__m128i v, int k) {
@@ -116,22 +113,20 @@ void AddDistancePair(const uint8_t* s, const uint8_t* a, const uint8_t* b, int n
         AddPlainDistancePair(s, a, b, n, toA, toB);
         return;
     }
-    auto load = [](const uint8_t* p) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    };
+    using sse::Load;
     __m128i da = _mm_setzero_si128(), db = da;
     int i = 0;
     for (; i + 16 <= n; i += 16) {
-        const __m128i vs = load(s + i);
-        da = _mm_add_epi64(da, _mm_sad_epu8(vs, load(a + i)));
-        db = _mm_add_epi64(db, _mm_sad_epu8(vs, load(b + i)));
+        const __m128i vs = Load(s + i);
+        da = _mm_add_epi64(da, _mm_sad_epu8(vs, Load(a + i)));
+        db = _mm_add_epi64(db, _mm_sad_epu8(vs, Load(b + i)));
     }
     if (i < n) {
         // The last 16 bytes, with those already counted masked out: no read past the run.
-        const __m128i keep = load(kTailMask + (n - i));
-        const __m128i vs = _mm_and_si128(load(s + n - 16), keep);
-        da = _mm_add_epi64(da, _mm_sad_epu8(vs, _mm_and_si128(load(a + n - 16), keep)));
-        db = _mm_add_epi64(db, _mm_sad_epu8(vs, _mm_and_si128(load(b + n - 16), keep)));
+        const __m128i keep = Load(kTailMask + (n - i));
+        const __m128i vs = _mm_and_si128(Load(s + n - 16), keep);
+        da = _mm_add_epi64(da, _mm_sad_epu8(vs, _mm_and_si128(Load(a + n - 16), keep)));
+        db = _mm_add_epi64(db, _mm_sad_epu8(vs, _mm_and_si128(Load(b + n - 16), keep)));
     }
     toA += static_cast<int64_t>(Total(da));
     toB += static_cast<int64_t>(Total(db));
@@ -237,9 +232,7 @@ void AddChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, i
         return;
     }
     // As in AddChannelSums; the distance takes the bytes of sixteen before e.
-    const __m128i m[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
-                          _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
-                          _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    const sse::PhaseMasks m;
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i zero = _mm_setzero_si128();
     __m128i first = zero, second = zero, total = zero, far = zero;

@@ -22,6 +22,15 @@ inline __m128i Load(const uint16_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// In sixteen bytes of B, G, R pixels, PhaseMasks()[k] keeps the bytes k, k + 3, k + 6, ...:
+// sixteen bytes from offset o hold channel c at the bytes j with (o + j) mod 3 = c.
+struct PhaseMasks {
+    __m128i m[3] = {_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
+                    _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0),
+                    _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0)};
+    const __m128i& operator[](int k) const { return m[k]; }
+};
+
 // The sum of the two 64-bit halves (what _mm_sad_epu8 sums are added into).
 inline uint64_t Total(__m128i v) {
     uint64_t halves[2];
