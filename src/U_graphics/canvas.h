@@ -117,7 +117,6 @@ namespace polygon_fill {
 // Where a non-horizontal edge crosses the rows it spans, as an exact fraction kept as a whole
 // part and a remainder over the edge's height, stepped one row at a time.
 struct Crossing {
-    int edge;             // the edge's index: equal crossings keep the edges' order
     int lowY, highY;      // rows lowY .. highY - 1 (the lower end excluded)
     int64_t whole, rest;  // x = whole + rest / height, 0 <= rest < height
     int height, stepWhole, stepRest;
@@ -213,32 +212,72 @@ void PolygonFillSpans(std::span<const Point> points, int height, Span span) {
         row = heapRow.data();
     }
     int count = 0;
+    // Rows where an edge starts or ends cut the fill into bands with a fixed set of edges.
+    constexpr size_t kCutsOnStack = 2 * kOnStack + 2;
+    int stackCuts[kCutsOnStack];
+    std::vector<int> heapCuts;
+    int* cuts = stackCuts;
+    if (points.size() > kOnStack) {
+        heapCuts.resize(2 * points.size() + 2);
+        cuts = heapCuts.data();
+    }
+    int cutCount = 0;
+    auto cut = [&](int y) {
+        if (y < top || y > bottom + 1) return;
+        int j = cutCount++;
+        for (; j > 0 && y < cuts[j - 1]; --j) cuts[j] = cuts[j - 1];
+        cuts[j] = y;
+    };
+    cut(top);
+    cut(bottom + 1);
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& a = points[i];
         const Point& b = points[(i + 1) % points.size()];
-        if (a.y != b.y)
-            edges[count++] = polygon_fill::EdgeAt(a, b, std::max(top, std::min(a.y, b.y)));
+        if (a.y == b.y) continue;
+        edges[count++] = polygon_fill::EdgeAt(a, b, std::max(top, std::min(a.y, b.y)));
+        cut(std::min(a.y, b.y));
+        cut(std::max(a.y, b.y));
     }
-    for (int y = top; y <= bottom; ++y) {
-        int n = 0;
-        // In order of x, equal ones in the edges' order: a row crosses only a few edges.
-        for (int e = 0; e < count; ++e) {
-            const Crossing& c = edges[e];
-            if (y < c.lowY || y >= c.highY) continue;
-            int j = n++;
-            for (; j > 0 && c.before(*row[j - 1]); --j) row[j] = row[j - 1];
-            row[j] = &c;
-        }
-        for (int i = 0; i + 1 < n; i += 2) {
-            const int x0 = row[i]->ceiling(), x1 = row[i + 1]->floor();
-            if (x0 <= x1) span(y, x0, x1);
-        }
-        for (int e = 0; e < count; ++e) {
-            Crossing& c = edges[e];
-            if (y < c.lowY || y >= c.highY) continue;
+    Crossing* active[kOnStack];
+    std::vector<Crossing*> heapActive(points.size() > kOnStack ? points.size() : 0);
+    Crossing** act = points.size() > kOnStack ? heapActive.data() : active;
+    for (int k = 0; k + 1 < cutCount; ++k) {
+        const int from = cuts[k], to = cuts[k + 1];
+        if (from == to) continue;
+        int m = 0;
+        for (int e = 0; e < count; ++e)
+            if (edges[e].lowY <= from && from < edges[e].highY) act[m++] = &edges[e];
+        if (m == 0) continue;
+        const auto step = [](Crossing& c) {
             c.whole += c.stepWhole;
             c.rest += c.stepRest;
             if (c.rest >= c.height) c.rest -= c.height, ++c.whole;
+        };
+        if (m == 2) {  // most bands: one span a row
+            Crossing &p = *act[0], &q = *act[1];
+            for (int y = from; y < to; ++y) {
+                const bool swapped = q.before(p);
+                const int x0 = (swapped ? q : p).ceiling(), x1 = (swapped ? p : q).floor();
+                if (x0 <= x1) span(y, x0, x1);
+                step(p);
+                step(q);
+            }
+            continue;
+        }
+        for (int y = from; y < to; ++y) {
+            // In order of x: a row crosses only a few edges. Equal crossings give the same
+            // ceilings and floors whichever comes first.
+            for (int i = 0; i < m; ++i) {
+                const Crossing* c = act[i];
+                int j = i;
+                for (; j > 0 && c->before(*row[j - 1]); --j) row[j] = row[j - 1];
+                row[j] = c;
+            }
+            for (int i = 0; i + 1 < m; i += 2) {
+                const int x0 = row[i]->ceiling(), x1 = row[i + 1]->floor();
+                if (x0 <= x1) span(y, x0, x1);
+            }
+            for (int i = 0; i < m; ++i) step(*act[i]);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "hls.h"
 #include "parallel_rows.h"
 #include "progress.h"
+#include "speck_removal.h"
 #include "tiles.h"
 
 namespace ink {
@@ -114,30 +116,22 @@ void DrawPenAndInk(EffectContext& ctx, Raster& source, Raster& dest) {
 
 // --- style 21 ---
 
-void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
-    EffectHost& host = ctx.host;
-    const int W = raster.width(), H = raster.height();
-    host.setWaitCursor(true);
-    if (!ctx.preview()) ReportProgress(host, 0, H - 1, 1, 2);
+namespace {
 
-    Raster S = raster;
-    SoftenImage(S);
-    Raster P(W + 18, H + 18);
-    for (const auto& [dx, dy] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}}) P.draw(raster, dx, dy);
-    SoftenImage(P);
-
-    const int64_t base[3] = {ctx.mean.blue + 192 - ctx.slider(2),
-                             ctx.mean.green + 192 - ctx.slider(2),
-                             ctx.mean.red + 192 - ctx.slider(2)};
+// Rows first .. last - 1 of InkThreshold's local threshold: black where the three channels' sum
+// falls below the reference made of the 9 x 9 window (less its centre) of the padded, softened
+// copy P around the pixel, white elsewhere.
+void ThresholdRows(const Raster& P, const int64_t (&base)[3], Raster& raster, int first, int last) {
+    const int W = raster.width();
     // Per byte of P, the sum of the nine rows y+5..y+13 of the current window.
     const size_t pbytes = P.stride();
     std::vector<int> column(pbytes, 0);
-    for (int r = 5; r <= 13; ++r) {
+    for (int r = first + 5; r <= first + 13; ++r) {
         const uint8_t* row = P.scanLine(r);
         for (size_t i = 0; i < pbytes; ++i) column[i] += row[i];
     }
-    for (int y = 0; y < H; ++y) {
-        if (y > 0) {
+    for (int y = first; y < last; ++y) {
+        if (y > first) {
             const uint8_t* leaving = P.scanLine(y + 4);
             const uint8_t* entering = P.scanLine(y + 13);
             for (size_t i = 0; i < pbytes; ++i) column[i] += entering[i] - leaving[i];
@@ -157,13 +151,39 @@ void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
             const uint8_t v = ref < centre[0] + centre[1] + centre[2] ? 255 : 0;
             out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = v;
         }
-        const int index = y + 5;
-        if (index % 50 == 0 && host.busy()) host.processMessages();
-        if (index % 25 == 0 && !ctx.preview()) ReportProgress(host, index, H - 1, 1, 2);
-        if (host.cancelRequested()) {
-            host.setWaitCursor(false);
-            return;
-        }
+    }
+}
+
+}  // namespace
+
+void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
+    EffectHost& host = ctx.host;
+    const int W = raster.width(), H = raster.height();
+    host.setWaitCursor(true);
+    if (!ctx.preview()) ReportProgress(host, 0, H - 1, 1, 2);
+
+    Raster S = raster;
+    SoftenImage(S);
+    Raster P(W + 18, H + 18);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}}) P.draw(raster, dx, dy);
+    SoftenImage(P);
+
+    const int64_t base[3] = {ctx.mean.blue + 192 - ctx.slider(2),
+                             ctx.mean.green + 192 - ctx.slider(2),
+                             ctx.mean.red + 192 - ctx.slider(2)};
+    // Each row reads only P and writes only itself; a cancel leaves the rows up to its own done.
+    const bool finished = ComputeRowsUntilStopped(
+        H, 256, W,
+        [&](int y) {
+            const int index = y + 5;
+            if (index % 50 == 0 && host.busy()) host.processMessages();
+            if (index % 25 == 0 && !ctx.preview()) ReportProgress(host, index, H - 1, 1, 2);
+            return !host.cancelRequested();
+        },
+        [&](int first, int last) { ThresholdRows(P, base, raster, first, last); });
+    if (!finished) {
+        host.setWaitCursor(false);
+        return;
     }
 
     const int limit = (ctx.slider(1) - 15) * 5;
@@ -179,43 +199,6 @@ void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
     host.setWaitCursor(false);
 }
 
-namespace {
-
-// The pyramid-weighted 7 x 7 sums (weights 7 - |dx| - |dy|, total 175) of the red plane along one
-// row. plane is (W + 6) wide with a 3-pixel white margin; `top` is the plane row of dy = -3.
-void PyramidRow(const std::vector<uint8_t>& plane, int planeW, int top, int W,
-                std::vector<int>& vertical, std::vector<int>& weighted, std::vector<int>& out) {
-    for (int px = 0; px < planeW; ++px) {
-        int v = 0, wv = 0;
-        for (int dy = -3; dy <= 3; ++dy) {
-            const int p = plane[static_cast<size_t>(top + 3 + dy) * planeW + px];
-            v += p;
-            wv += std::abs(dy) * p;
-        }
-        vertical[px] = v, weighted[px] = wv;
-    }
-    if (W <= 0) return;
-    // The window of x covers plane columns x..x+6; its three sums slide along the row (byX, the
-    // sum weighted by |dx|, loses 3 v[x-1], gains 3 v[x+6], and the columns between shift by one).
-    const int* v = vertical.data();
-    int box = 0, byX = 0, byY = 0;
-    for (int k = 0; k <= 6; ++k) {
-        box += v[k];
-        byX += std::abs(k - 3) * v[k];
-        byY += weighted[k];
-    }
-    out[0] = 7 * box - byX - byY;
-    for (int x = 1; x < W; ++x) {
-        byX += 3 * (v[x + 6] - v[x - 1]) + (v[x] + v[x + 1] + v[x + 2]) -
-               (v[x + 3] + v[x + 4] + v[x + 5]);
-        box += v[x + 6] - v[x - 1];
-        byY += weighted[x + 6] - weighted[x - 1];
-        out[x] = 7 * box - byX - byY;
-    }
-}
-
-}  // namespace
-
 void SimplifyInk(EffectContext& ctx, Raster& raster) {
     EffectHost& host = ctx.host;
     const int s = ctx.slider(3);
@@ -224,47 +207,35 @@ void SimplifyInk(EffectContext& ctx, Raster& raster) {
         return;
     }
     const int W = raster.width(), H = raster.height();
-    const int planeW = W + 6;
-    std::vector<uint8_t> plane(static_cast<size_t>(planeW) * (H + 6), 255);
     if (!ctx.preview()) ReportProgress(host, 0, 10 * H, 2, 2);
-    const int low = s * 175, high = (255 - s) * 175;
-    std::vector<int> vertical(planeW), weighted(planeW), w(std::max(W, 0));
-
+    SpeckPasses passes(raster, s * 175, (255 - s) * 175);
     for (int iteration = 0; iteration < 11; ++iteration) {
-        for (int y = 0; y < H; ++y) {
-            const uint8_t* row = raster.scanLine(y);
-            uint8_t* p = &plane[static_cast<size_t>(y + 3) * planeW + 3];
-            for (int x = 0; x < W; ++x) p[x] = row[3 * x + 2];
-        }
-        int changes = 0;
-        for (int y = 0; y < H; ++y) {
-            PyramidRow(plane, planeW, y, W, vertical, weighted, w);
-            uint8_t* out = raster.scanLine(y);
-            for (int x = 0; x < W; ++x) {
-                uint8_t& red = out[3 * x + 2];
-                if (w[x] <= low && red == 255) {
-                    red = 0;
-                    ++changes;
-                } else if (w[x] >= high && red == 0) {
-                    red = 255;
-                    ++changes;
+        ParallelRows(0, H, W, [&](int first, int last) { passes.loadRows(raster, first, last); });
+        // The host is asked about each row in order while the rows run in bands on two threads.
+        std::atomic<int> changes = 0;
+        const bool finished = ComputeRowsUntilStopped(
+            H, 256, W,
+            [&](int y) {
+                if (y % 50 == 0 && host.busy()) {
+                    ReportProgress(host, iteration * H + y, 10 * H, 2, 2);
+                    host.processMessages();
                 }
-            }
-            if (y % 50 == 0 && host.busy()) {
-                ReportProgress(host, iteration * H + y, 10 * H, 2, 2);
-                host.processMessages();
-            }
-            if (host.cancelRequested()) {
-                ReportProgress(host, 101, 100, 2, 2);
-                return;
-            }
+                return !host.cancelRequested();
+            },
+            [&](int first, int last) { changes += passes.passRows(raster, first, last); });
+        if (!finished) {
+            ReportProgress(host, 101, 100, 2, 2);
+            return;
         }
         if (changes < 20) break;
+        passes.endPass();
     }
-    for (int y = 0; y < H; ++y) {
-        uint8_t* p = raster.scanLine(y);
-        for (int x = 0; x < W; ++x, p += 3) p[0] = p[1] = p[2];
-    }
+    ParallelRows(0, H, W, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            uint8_t* p = raster.scanLine(y);
+            for (int x = 0; x < W; ++x, p += 3) p[0] = p[1] = p[2];
+        }
+    });
     ReportProgress(host, 101, 100, 2, 2);
 }
 
@@ -299,8 +270,8 @@ void FlattenRow(const Raster& source, const Raster& C, Raster& dest, int y, int 
     // In 16 bits (the sums stay below 3825), so that a vector holds eight bytes' worth.
     const uint16_t limit = static_cast<uint16_t>(std::clamp(half, -1, 255) + 1);
     for (int i = 6; i < bytes - 6; ++i) {
-        const uint16_t others = static_cast<uint16_t>(
-            column[i - 6] + column[i - 3] + column[i] + column[i + 3] + column[i + 6] - row[i]);
+        const uint16_t others = static_cast<uint16_t>(column[i - 6] + column[i - 3] + column[i] +
+                                                      column[i + 3] + column[i + 6] - row[i]);
         const uint16_t m = others / 14;
         mean[i] = static_cast<uint8_t>(m);
         const uint16_t distance = m > row[i] ? m - row[i] : row[i] - m;

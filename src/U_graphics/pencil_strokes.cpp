@@ -472,16 +472,14 @@ void EnsureStrokeBrushCache(EffectContext& ctx) {
     Raster white1, white2;
     const Raster& straight = ArtOrWhite(ctx.art.pencilStroke, 100, 100, white1);
     const Raster& curved = ArtOrWhite(ctx.art.pencilStroke2, 100, 100, white2);
-    // Built with a host that never cancels: a half-built cache would be kept for the whole run.
-    QuietHost quiet;
+    // Every third angle turns the curved stroke; each is resampled to 100 x 100 once.
+    Raster straight100(100, 100), curved100(100, 100);
+    ResizeBitmap(straight, straight100);
+    ResizeBitmap(curved, curved100);
     std::vector<Raster> brushes(360);
-    Raster Q(100, 100), turned;
     for (int a = 0; a < 360; ++a) {
-        ResizeBitmap(a % 3 == 0 ? curved : straight, Q);
-        RotateBitmap(quiet, Q, turned, a);
-        Q.fill(kWhite);
-        Q.draw(turned, (100 - turned.width()) / 2, (100 - turned.height()) / 2);
-        brushes[a] = Q;
+        brushes[a] = Raster(100, 100);
+        RotateIntoCentre(a % 3 == 0 ? curved100 : straight100, brushes[a], a);
     }
     cache = std::move(brushes);
 }

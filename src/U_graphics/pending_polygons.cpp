@@ -47,13 +47,19 @@ void PendingPolygons::add(const Point (&corners)[4], Bgr colour, int width, int 
         e.rows = std::abs(b.y - a.y) + 1;
         e.at = stretches_.size();
         stretches_.resize(stretches_.size() + e.rows, Columns{1, 0});
+        if (a == b) continue;  // the pen draws nothing
+        // The line visits its rows in order, so a row's pixels come one after another.
+        int row = a.y;
+        Columns run{a.x, a.x};
         LinePixels(a.x, a.y, b.x, b.y, [&](int x, int y) {
-            Columns& s = stretches_[e.at + (y - e.top)];
-            if (s.first > s.last)
-                s = {x, x};
-            else
-                s.first = std::min(s.first, x), s.last = std::max(s.last, x);
+            if (y != row) {
+                stretches_[e.at + (row - e.top)] = run;
+                row = y, run = {x, x};
+            } else {
+                run.first = std::min(run.first, x), run.last = std::max(run.last, x);
+            }
         });
+        stretches_[e.at + (row - e.top)] = run;
     }
     polygons_.push_back(p);
 }

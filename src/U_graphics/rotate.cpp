@@ -79,8 +79,48 @@ struct Rotation {
     void row(const Raster& source, int r, int first, int last, uint8_t* at) const {
         const int a = 2 * (r - offY) + 1;
         const double sa = t.s * a, ca = t.c * a;
-        uint8_t* out = at + 3 * (last - first);
-        for (int q = last; q >= first; --q, out -= 3) {
+        int q = first;
+#if defined(__SSE2__)
+        // Two pixels at a time: the same products, sums and nearest-even conversions.
+        const __m128d c2 = _mm_set1_pd(t.c), s2 = _mm_set1_pd(t.s);
+        const __m128d sa2 = _mm_set1_pd(sa), ca2 = _mm_set1_pd(ca);
+        const __m128i one = _mm_set1_epi32(1), half = _mm_setr_epi32(w / 2, w / 2, h / 2, h / 2);
+        const __m128i below = _mm_set1_epi32(-1), limit = _mm_setr_epi32(w, w, h, h);
+        const __m128i strideLanes = _mm_set1_epi64x(static_cast<int64_t>(source.stride()));
+        const __m128i three = _mm_set1_epi64x(3);
+        const uint8_t* bits = source.scanLine(0);
+        for (; q + 1 <= last; q += 2) {
+            const double e0 = 2 * (q - offX) + 1;
+            const __m128d e = _mm_setr_pd(e0, e0 + 2);
+            const __m128i g = _mm_cvtpd_epi32(_mm_sub_pd(_mm_mul_pd(c2, e), sa2));
+            const __m128i k = _mm_cvtpd_epi32(_mm_add_pd(_mm_mul_pd(s2, e), ca2));
+            // (v - 1) / 2 truncated toward zero, then centred: lanes sx0, sx1, sy0, sy1.
+            __m128i v = _mm_sub_epi32(_mm_unpacklo_epi64(g, k), one);
+            v = _mm_srai_epi32(_mm_add_epi32(v, _mm_srli_epi32(v, 31)), 1);
+            v = _mm_add_epi32(v, half);
+            const int inside = _mm_movemask_ps(_mm_castsi128_ps(
+                _mm_and_si128(_mm_cmpgt_epi32(v, below), _mm_cmplt_epi32(v, limit))));
+            // Byte offsets sy * stride + 3 * sx in 64-bit lanes (used only where inside).
+            const __m128i sy = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 2, 2));
+            const __m128i sx = _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 0, 0));
+            alignas(16) uint64_t offset[2];
+            _mm_store_si128(
+                reinterpret_cast<__m128i*>(offset),
+                _mm_add_epi64(_mm_mul_epu32(sy, strideLanes), _mm_mul_epu32(sx, three)));
+            for (int i = 0; i < 2; ++i) {
+                uint8_t* out = at + 3 * (q + i - first);
+                if ((inside >> i & 5) == 5) {
+                    const uint8_t* in = bits + offset[i];
+                    out[0] = in[0];
+                    out[1] = in[1];
+                    out[2] = in[2];
+                } else {
+                    out[0] = out[1] = out[2] = 255;
+                }
+            }
+        }
+#endif
+        for (uint8_t* out = at + 3 * (q - first); q <= last; ++q, out += 3) {
             const int e = 2 * (q - offX) + 1;
             const int g = RoundSample(t.c * e - sa);
             const int k = RoundSample(t.s * e + ca);
@@ -158,30 +198,57 @@ void RotateBitmapWithProgress(EffectHost& host, const Raster& source, Raster& de
     Rotate(host, source, dest, angle, true);
 }
 
+namespace {
+
+// Where the turned raster lands when drawn centred on dest: turned pixel (q, r) goes to
+// dest (q - left, r - top), as dest.draw(turned, -left, -top); columns first..last of the
+// turned raster fall inside dest.
+struct CentreWindow {
+    CentreWindow(int dw, int dh, const Raster& dest)
+        : left((dw - dest.width()) / 2),
+          top((dh - dest.height()) / 2),
+          first(std::max(left, 0)),
+          last(std::min(left + dest.width(), dw) - 1) {}
+    bool covers(int r, const Raster& dest) const {
+        return r >= top && r < top + dest.height() && first <= last;
+    }
+    uint8_t* at(Raster& dest, int r) const { return dest.scanLine(r - top) + 3 * (first - left); }
+    int left, top, first, last;
+};
+
+}  // namespace
+
 void RotateCentreWithProgress(EffectHost& host, const Raster& source, const Raster& previous,
                               Raster& dest, int angle) {
     const Rotation rot(source, angle);
     const int dw = std::max(rot.size.width, 0), dh = std::max(rot.size.height, 0);
     if (dw == 0 || dh == 0) return;  // the turned raster is empty: nothing to draw
-    // Turned pixel (q, r) lands on dest (q - left, r - top), as dest.draw(turned, -left, -top).
-    const int left = (dw - dest.width()) / 2, top = (dh - dest.height()) / 2;
-    const int first = std::max(left, 0), last = std::min(left + dest.width(), dw) - 1;
+    const CentreWindow win(dw, dh, dest);
     const int stoppedAt = RotateRows(host, dh, dw, angle > 0 ? 1 : 3, true, [&](int r) {
-        if (r >= top && r < top + dest.height() && first <= last)
-            rot.row(source, r, first, last, dest.scanLine(r - top) + 3 * (first - left));
+        if (win.covers(r, dest)) rot.row(source, r, win.first, win.last, win.at(dest, r));
     });
     // Rows a cancel left unmade hold what setSize left in the turned raster: the overlap of
     // `previous`, white elsewhere.
-    for (int r = std::max(top, 0); r <= stoppedAt && r < top + dest.height(); ++r) {
-        if (first > last) break;
-        uint8_t* out = dest.scanLine(r - top) + 3 * (first - left);
-        for (int q = first; q <= last; ++q, out += 3) {
+    for (int r = std::max(win.top, 0); r <= stoppedAt && r < win.top + dest.height(); ++r) {
+        if (win.first > win.last) break;
+        uint8_t* out = win.at(dest, r);
+        for (int q = win.first; q <= win.last; ++q, out += 3) {
             if (r < previous.height() && q < previous.width())
                 std::memcpy(out, previous.scanLine(r) + 3 * q, 3);
             else
                 std::memset(out, 255, 3);
         }
     }
+}
+
+void RotateIntoCentre(const Raster& source, Raster& dest, int angle) {
+    dest.fill(kWhite);
+    const Rotation rot(source, angle);
+    const int dw = std::max(rot.size.width, 0), dh = std::max(rot.size.height, 0);
+    if (dw == 0 || dh == 0) return;
+    const CentreWindow win(dw, dh, dest);
+    for (int r = std::max(win.top, 0); r < std::min(win.top + dest.height(), dh); ++r)
+        if (win.covers(r, dest)) rot.row(source, r, win.first, win.last, win.at(dest, r));
 }
 
 }  // namespace ink

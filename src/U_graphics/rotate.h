@@ -26,6 +26,10 @@ void RotateBitmapWithProgress(EffectHost& host, const Raster& source, Raster& de
 void RotateCentreWithProgress(EffectHost& host, const Raster& source, const Raster& previous,
                               Raster& dest, int angle);
 
+// dest (size kept) := white, then RotateBitmap (source, turned, angle) drawn centred on it as
+// above; without a host, turning only the pixels that land on dest.
+void RotateIntoCentre(const Raster& source, Raster& dest, int angle);
+
 // Destination size of a rotation by angle degrees (either may be <= 0).
 struct RotatedSize {
     int width = 0, height = 0;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "U_graphics/parallel_rows.h"
 #include "engine_fixture.h"
 #include "raster_fixtures.h"
 
@@ -100,6 +106,73 @@ TEST(SimplifyInk, CancelLeavesOnlyRedUpdated) {
                       f.engine.random, f.engine.paperTexture, f.engine.mean, host};
     SimplifyInk(ctx, r);
     EXPECT_EQ(r.pixel(5, 10), (Bgr{0, 0, 255}));
+}
+
+// A busy host that writes down the progress, message runs and cancel tests asked of it, and
+// raises the cancel request at the given test (0: never).
+struct LoggingHost : QuietHost {
+    void progressUpdate(int percent) override { log += 'U' + std::to_string(percent); }
+    void processMessages() override { log += 'M'; }
+    bool cancelRequested() const override {
+        if (++queries == cancelAt) cancelled = true;
+        log += cancelled ? 'C' : 'Q';
+        return cancelled;
+    }
+    int64_t cancelAt = 0;
+    mutable int64_t queries = 0;
+    mutable bool cancelled = false;
+    mutable std::string log;
+};
+
+// The passes go on while the last changed 20 pixels or more, counted over all rows: specks
+// spread over more than one band of rows, each removed by the first pass.
+TEST(SimplifyInk, AnotherPassAfterTwentyChanges) {
+    const int H = 300;
+    for (const auto& [specks, passes] : {std::pair{19, 1}, {20, 2}}) {
+        EngineFixture f;
+        f.engine.params.selectStyle(21);
+        f.engine.params.setSlider(3, 40);
+        LoggingHost host;
+        EffectContext ctx{f.engine.params, f.engine.frame,        f.engine.art,  f.engine.tables,
+                          f.engine.random, f.engine.paperTexture, f.engine.mean, host};
+        Raster r(20, H);
+        for (int i = 0; i < specks; ++i) r.setPixel(5 + i % 2 * 10, 10 + i * 14, kBlack);
+        SimplifyInk(ctx, r);
+        EXPECT_EQ(r, Raster(20, H)) << specks;
+        EXPECT_EQ(host.queries, 1 + passes * H) << specks;
+    }
+}
+
+// Style 21's two steps on a picture wide enough for a band of 256 rows to run on two threads: the
+// drawing and the host's calls are those of one thread, also when a cancel stops either step
+// part way.
+TEST(InkThreshold, ThenSimplifyInkOnTwoThreadsAsOnOne) {
+    const int H = 300;
+    const Raster photo = test::GradientRaster(1000, H);
+    const auto run = [&](unsigned threads, int64_t cancelAt) {
+        EngineFixture f;
+        f.engine.params.selectStyle(21);
+        LoggingHost host;
+        host.busyFlag = true;
+        host.cancelAt = cancelAt;
+        EffectContext ctx{f.engine.params, f.engine.frame,        f.engine.art,  f.engine.tables,
+                          f.engine.random, f.engine.paperTexture, f.engine.mean, host};
+        SetRowThreadLimit(threads);
+        Raster r = photo;
+        InkThreshold(ctx, r, 100);
+        SimplifyInk(ctx, r);
+        SetRowThreadLimit(0);
+        return std::pair{std::move(r), host.log};
+    };
+    const auto whole = run(1, 0);
+    const int64_t queries = std::count(whole.second.begin(), whole.second.end(), 'Q');
+    ASSERT_GT(queries, 2 * H + 1);  // the threshold's rows and more than one pass
+    EXPECT_EQ(run(0, 0), whole);
+    for (const int64_t cancelAt : {int64_t{200}, int64_t{H + 1 + 200}, queries - 50, queries - 1}) {
+        const auto one = run(1, cancelAt);
+        EXPECT_NE(one.first, whole.first) << cancelAt;
+        EXPECT_EQ(run(0, cancelAt), one) << cancelAt;
+    }
 }
 
 TEST(FlattenColours, RepeatableAndSizedAsTheSource) {

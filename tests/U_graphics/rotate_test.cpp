@@ -200,5 +200,30 @@ TEST(RotateCentreWithProgress, MatchesTurningEverythingAndCuttingTheCentre) {
     }
 }
 
+// The host-free centre turn builds brushes: white, then the turned raster drawn centred.
+TEST(RotateIntoCentre, MatchesTurningEverythingAndDrawingItCentredOnWhite) {
+    struct Case {
+        int sourceW, sourceH, destW, destH, angle;
+    };
+    const Case cases[] = {
+        {100, 100, 100, 100, 45},  // turned raster wider than the brush
+        {100, 100, 100, 100, 0},   // narrower: a white ring stays
+        {17, 12, 21, 9, 333},      // odd sizes, wider and lower than the turned raster
+        {2, 2, 3, 3, 0},           // turned raster empty: all white
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sourceW << "x" << c.sourceH << " angle " << c.angle);
+        const Raster source = NoiseRaster(c.sourceW, c.sourceH);
+        QuietHost host;
+        Raster turned, expected(c.destW, c.destH);
+        RotateBitmap(host, source, turned, c.angle);
+        expected.draw(turned, (c.destW - turned.width()) / 2, (c.destH - turned.height()) / 2);
+
+        Raster actual = NoiseRaster(c.destW, c.destH, 23);
+        RotateIntoCentre(source, actual, c.angle);
+        EXPECT_EQ(actual, expected);
+    }
+}
+
 }  // namespace
 }  // namespace ink
