@@ -44,29 +44,30 @@ void ContourRow(const Raster& raster, int y, std::vector<int>& responses) {
     }
     const uint8_t* rows[5];
     for (int k = 0; k < 5; ++k) rows[k] = raster.scanLine(y - 2 + k);
-    ContourRow(rows, raster.width(), responses);
+    std::vector<int> scratch;
+    ContourRow(rows, raster.width(), responses, scratch);
 }
 
-void ContourRow(const uint8_t* const rows[5], int W, std::vector<int>& responses) {
-    responses.assign(std::max(W, 0), 0);
-    if (W < 5) return;
-    // Per byte, the sum of the five rows; then each window is five such columns.
-    const size_t bytes = static_cast<size_t>(W) * 3;
-    std::vector<int> column(bytes, 0);
-    for (int k = 0; k < 5; ++k)
-        for (size_t i = 0; i < bytes; ++i) column[i] += rows[k][i];
-    const uint8_t* centre = rows[2];
-    const uint8_t* below2 = rows[4];
-    for (int x = 2; x <= W - 3; ++x) {
-        int r = 0;
-        for (int c = 0; c < 3; ++c) {
-            int box = 0;
-            for (int dx = -2; dx <= 2; ++dx) box += column[3 * (x + dx) + c];
-            // 30 c - 5 b - (the 23 others) = 31 c - 4 b - (all 25).
-            r += 31 * centre[3 * x + c] - 4 * below2[3 * x + c] - box;
-        }
-        responses[x] = r;
+void ContourRow(const uint8_t* const rows[5], int W, std::vector<int>& responses,
+                std::vector<int>& scratch) {
+    if (W < 5) {
+        responses.assign(std::max(W, 0), 0);
+        return;
     }
+    responses.resize(W);
+    responses[0] = responses[1] = responses[W - 2] = responses[W - 1] = 0;
+    // Per byte, the sum of the five rows, then of five such columns; each loop runs on vectors.
+    const int bytes = 3 * W;
+    if (scratch.size() < 2 * static_cast<size_t>(bytes)) scratch.resize(2 * bytes);
+    int* __restrict column = scratch.data();
+    int* __restrict term = column + bytes;
+    const uint8_t *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
+    for (int i = 0; i < bytes; ++i) column[i] = r0[i] + r1[i] + r2[i] + r3[i] + r4[i];
+    // 30 c - 5 b - (the 23 others) = 31 c - 4 b - (all 25), for the channel bytes of x = 2..W-3.
+    for (int i = 6; i < bytes - 6; ++i)
+        term[i] = 31 * r2[i] - 4 * r4[i] -
+                  (column[i - 6] + column[i - 3] + column[i] + column[i + 3] + column[i + 6]);
+    for (int x = 2; x <= W - 3; ++x) responses[x] = term[3 * x] + term[3 * x + 1] + term[3 * x + 2];
 }
 
 // --- style 3 ---

@@ -30,7 +30,8 @@ void FlattenColours(EffectContext& ctx, Raster& source, Raster& dest);
 // responses[x] := the 5 x 5 kernel (-1 everywhere, 30 at the centre, -5 two rows below it)
 // summed over the three channels. Resizes responses to W; other entries are 0.
 void ContourRow(const Raster& raster, int y, std::vector<int>& responses);
-// The same from the five rows y-2..y+2 of a picture W wide.
-void ContourRow(const uint8_t* const rows[5], int W, std::vector<int>& responses);
+// The same from the five rows y-2..y+2 of a picture W wide; scratch is kept from row to row.
+void ContourRow(const uint8_t* const rows[5], int W, std::vector<int>& responses,
+                std::vector<int>& scratch);
 
 }  // namespace ink

@@ -114,12 +114,12 @@ void ContourRows(const Raster& picture, int limit, uint8_t* verdicts, int first,
     if (W < 5 || from >= to) return;
     SoftenedRows S(W, H, 5, [&](int y, uint8_t*) { return picture.scanLine(y); });
     for (int y = from - 2; y < from + 2; ++y) S.make(y);
-    std::vector<int> responses;
+    std::vector<int> responses, scratch;
     for (int y = from; y < to; ++y) {
         S.make(y + 2);
         const uint8_t* rows[5];
         for (int k = 0; k < 5; ++k) rows[k] = S.kept(y - 2 + k);
-        ContourRow(rows, W, responses);
+        ContourRow(rows, W, responses, scratch);
         uint8_t* out = verdicts + static_cast<size_t>(y) * W;
         for (int x = 2; x <= W - 3; ++x)
             if (responses[x] < limit) out[x] |= kContourBlack;
