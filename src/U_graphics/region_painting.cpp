@@ -3,9 +3,7 @@
 #include "region_painting.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "arithmetic.h"
@@ -16,6 +14,7 @@
 #include "parallel_rows.h"
 #include "patch_markers.h"
 #include "progress.h"
+#include "ring_sides.h"
 #include "texture_tables.h"
 
 namespace ink {
@@ -62,8 +61,7 @@ class PatchPainter {
           W_(source.width()),
           H_(source.height()),
           work_(W_, H_),
-          blankByRow_(static_cast<size_t>(W_) * H_, 1),
-          blankByColumn_(static_cast<size_t>(W_) * H_, 1) {}
+          planes_(source) {}
 
     bool run();
 
@@ -81,10 +79,9 @@ class PatchPainter {
     // below white).
     void paintAt(int x, int y, const int colour[3], int u, int v) {
         paintPixel(dst_.scanLine(y) + 3 * x, colour, u, v);
-        blankByRow_[static_cast<size_t>(y) * W_ + x] = 0;
-        blankByColumn_[static_cast<size_t>(x) * H_ + y] = 0;
+        planes_.setPainted(x, y);
     }
-    bool blank(int x, int y) const { return blankByRow_[static_cast<size_t>(y) * W_ + x] != 0; }
+    bool blank(int x, int y) const { return planes_.blank(x, y); }
     bool mayDisplay() const {
         return ctx_.host.busy() && !ctx_.host.retouchBrushMode() &&
                !(stage_.hiddenOnlyDisplay && ctx_.preview());
@@ -96,6 +93,8 @@ class PatchPainter {
     const PatchStage& stage_;
     const int W_, H_;
     Raster work_;
+    // The source and the pixels still white (unpainted), along rows and along columns.
+    RingPlanes planes_;
     int64_t painted_ = 0;
     PatchMarkers markers_;
     std::vector<int> gapColumns_;
@@ -103,9 +102,6 @@ class PatchPainter {
         int count = 0, first = 0, last = 0;
     };
     std::vector<ColumnMarkers> columnMarkers_;
-    // Whether each destination pixel is still white (unpainted), row by row and column by
-    // column, so that the ring sides scan contiguous memory.
-    std::vector<uint8_t, PixelAllocator<uint8_t>> blankByRow_, blankByColumn_;
 };
 
 bool PatchPainter::findSeed(int& x0, int& y0) {
@@ -118,69 +114,39 @@ bool PatchPainter::findSeed(int& x0, int& y0) {
     return false;
 }
 
-// |a - b| for all bytes, at [a * 256 + b].
-const std::array<uint8_t, 256 * 256> kByteDistance = [] {
-    std::array<uint8_t, 256 * 256> t{};
-    for (int a = 0; a < 256; ++a)
-        for (int b = 0; b < 256; ++b) t[a * 256 + b] = static_cast<uint8_t>(std::abs(a - b));
-    return t;
-}();
-
-// Along one side of a ring, `count` pixels `step` bytes apart: blank pixels whose colour lies
-// within e of the seed's are accepted and marked in the work raster with the seed's colour.
-// Pixels no longer blank are left out and do not break a run. Returns the longest run accepted.
-int AcceptAlong(const uint8_t* blank, const uint8_t* src, uint8_t* work, size_t step, int count,
-                Bgr seed, int e) {
-    const uint8_t* toB = &kByteDistance[seed.b * 256];
-    const uint8_t* toG = &kByteDistance[seed.g * 256];
-    const uint8_t* toR = &kByteDistance[seed.r * 256];
-    int run = 0, longest = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!blank[i]) {
-            // Late rings run mostly over painted pixels: skip them eight at a time.
-            uint64_t eight;
-            while (i + 9 <= count && (std::memcpy(&eight, blank + i + 1, 8), eight == 0)) i += 8;
-            continue;
-        }
-        const uint8_t* s = src + i * step;
-        if (toR[s[2]] + toG[s[1]] + toB[s[0]] < e) {
-            Put(work + i * step, seed);
-            longest = std::max(longest, ++run);
-        } else {
-            run = 0;
-        }
-    }
-    return longest;
-}
-
 // Grows rings around the seed into the work raster; returns the ring at which growth stopped.
 int PatchPainter::grow(int x0, int y0, Bgr seed, int64_t n) {
     const int s2 = ctx_.slider(2);
     const int shift = ctx_.host.busy() ? 9 : 5;
     const int rmax = std::max({x0, W_ - x0, y0, H_ - y0});
     const size_t stride = src_.stride();
+    // Calls side(ring side, its first work pixel, the step between work pixels, its length)
+    // for each side of ring r inside the picture, clipped to it.
+    const auto forEachSide = [&](int r, auto&& side) {
+        const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
+        const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
+        for (int y : {y0 - r, y0 + r})
+            if (y >= 0 && y < H_)
+                side(planes_.alongRow(xa, y), work_.scanLine(y) + 3 * xa, size_t{3}, xb - xa + 1);
+        for (int x : {x0 - r, x0 + r})
+            if (x >= 0 && x < W_)
+                side(planes_.alongColumn(x, ya), work_.scanLine(ya) + 3 * x, stride, yb - ya + 1);
+    };
     int r = 1;
     for (; r <= rmax; ++r) {
         const int e =
             std::max(s2 - r, s2 >> 3) + 1 + static_cast<int>((int64_t{s2 + 1} * n) >> shift);
-        // The sides clipped to the picture; positions outside it are left out.
-        const int xa = std::max(0, x0 - r), xb = std::min(W_ - 1, x0 + r);
-        const int ya = std::max(0, y0 - r), yb = std::min(H_ - 1, y0 + r);
-        const auto alongRow = [&](int y) {
-            return AcceptAlong(&blankByRow_[static_cast<size_t>(y) * W_ + xa],
-                               src_.scanLine(y) + 3 * xa, work_.scanLine(y) + 3 * xa, 3,
-                               xb - xa + 1, seed, e);
-        };
-        const auto alongColumn = [&](int x) {
-            return AcceptAlong(&blankByColumn_[static_cast<size_t>(x) * H_ + ya],
-                               src_.scanLine(ya) + 3 * x, work_.scanLine(ya) + 3 * x, stride,
-                               yb - ya + 1, seed, e);
-        };
+        // The next rings' bytes are asked for ahead: each side starts in memory not yet read.
+        forEachSide(r + 2, [](const RingSide& side, uint8_t*, size_t, int count) {
+            PrefetchBlankBits(side, count);
+        });
+        forEachSide(r + 1, [](const RingSide& side, uint8_t*, size_t, int count) {
+            PrefetchColours(side, count);
+        });
         int runs = 0;
-        if (y0 - r >= 0) runs += alongRow(y0 - r);
-        if (y0 + r <= H_ - 1) runs += alongRow(y0 + r);
-        if (x0 - r >= 0) runs += alongColumn(x0 - r);
-        if (x0 + r <= W_ - 1) runs += alongColumn(x0 + r);
+        forEachSide(r, [&](const RingSide& side, uint8_t* work, size_t step, int count) {
+            runs += AcceptAlong(side, work, step, count, seed, e);
+        });
         if ((r < 20 && runs <= 3) || (r >= 20 && runs <= 10)) break;
     }
     return r;
