@@ -212,6 +212,15 @@ TEST(PngCodec, RoundTripIsExactAndWritesOpaqueRgba) {
     EXPECT_EQ(DecodeWithQt(png, "PNG"), picture);
 }
 
+// The program's own pictures: RGB, the same pixels.
+TEST(PngCodec, OpaqueRoundTripIsExactWithRgbRowsFilteredUp) {
+    const Raster picture = Chelsea();
+    const Bytes png = EncodeOpaquePng(picture, 9);
+    EXPECT_EQ(png[25], 2);  // colour type RGB
+    EXPECT_EQ(DecodePng(png), picture);
+    EXPECT_EQ(DecodeWithQt(png, "PNG"), picture);
+}
+
 TEST(PngCodec, DecodesEveryColourTypeAndDepthLikeQt) {
     const QImage photo = QImage(QString::fromStdString(DataFile("coffee.png")));
     ASSERT_FALSE(photo.isNull());

@@ -1,6 +1,7 @@
-// artwork_generator OUTDIR [--sheet FILE]: draws every picture into OUTDIR as PNG (level 9) and
-// the icons as SVG, and optionally the contact sheet. The same build always writes the same
-// bytes; the start-up photograph is read from the source tree's assets (it is not drawn).
+// artwork_generator OUTDIR [--sheet FILE]: draws every picture into OUTDIR as RGB PNG (level 9,
+// each row filtered by the one above) and the icons as SVG, and optionally the contact sheet. The
+// same build always writes the same bytes; the start-up photograph is read from the source tree's
+// assets (it is not drawn).
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,7 @@
 namespace {
 
 void Write(const std::filesystem::path& path, const ink::Raster& raster) {
-    ink::WriteFileAtomically(path.string(), ink::EncodePng(raster, 9));
+    ink::WriteFileAtomically(path.string(), ink::EncodeOpaquePng(raster, 9));
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -55,6 +55,9 @@ PictureKind SniffPictureKind(const Bytes& data);
 // units 0); PNG RGBA 8-bit with every alpha 255 at the given zlib level; BMP 24-bit.
 Bytes EncodeJpeg(const Raster& raster, int quality);
 Bytes EncodePng(const Raster& raster, int compressionLevel);
+// PNG RGB 8-bit, every row filtered by the row above: the program's own pictures, which it
+// decodes at every start of a style, about three times faster than the adaptive filters' files.
+Bytes EncodeOpaquePng(const Raster& raster, int compressionLevel);
 Bytes EncodeBmp(const Raster& raster);
 
 // Whole-file helpers. ReadWholeFile reads regular files only and refuses one longer than

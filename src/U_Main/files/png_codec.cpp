@@ -163,13 +163,19 @@ Raster DecodePng(const Bytes& data) {
     return DecodePng(input);
 }
 
-Bytes EncodePng(const Raster& raster, int compressionLevel) {
+namespace {
+
+enum class PngLayout { Rgba, RgbUpFilter };
+
+Bytes EncodePngAs(const Raster& raster, int compressionLevel, PngLayout layout) {
     if (raster.empty()) throw PictureError("An empty picture cannot be saved as PNG.");
+    const bool rgba = layout == PngLayout::Rgba;
+    const int channels = rgba ? 4 : 3;
     Bytes out;
     PngIo io;
     io.output = &out;
     WriteStructs s;
-    Bytes row(static_cast<size_t>(raster.width()) * 4, 255);
+    Bytes row(static_cast<size_t>(raster.width()) * channels, 255);
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &io, OnError, OnWarning);
     if (!s.png) throw PictureError("Cannot start the PNG codec.");
     s.info = png_create_info_struct(s.png);
@@ -179,21 +185,33 @@ Bytes EncodePng(const Raster& raster, int compressionLevel) {
     if (setjmp(png_jmpbuf(s.png)))
         throw PictureError(std::string("Cannot encode the picture as PNG: ") + io.message);
     png_set_compression_level(s.png, compressionLevel);
-    png_set_IHDR(s.png, s.info, raster.width(), raster.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!rgba) png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(s.png, s.info, raster.width(), raster.height(), 8,
+                 rgba ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(s.png, s.info);
     for (int y = 0; y < raster.height(); ++y) {
         const uint8_t* bgr = raster.scanLine(y);
-        uint8_t* rgba = row.data();
-        for (int x = 0; x < raster.width(); ++x, bgr += 3, rgba += 4) {
-            rgba[0] = bgr[2];
-            rgba[1] = bgr[1];
-            rgba[2] = bgr[0];  // rgba[3] stays 255: the drawing is opaque
+        uint8_t* px = row.data();
+        for (int x = 0; x < raster.width(); ++x, bgr += 3, px += channels) {
+            px[0] = bgr[2];
+            px[1] = bgr[1];
+            px[2] = bgr[0];  // an alpha byte stays 255: the drawing is opaque
         }
         png_write_row(s.png, row.data());
     }
     png_write_end(s.png, nullptr);
     return out;
+}
+
+}  // namespace
+
+Bytes EncodePng(const Raster& raster, int compressionLevel) {
+    return EncodePngAs(raster, compressionLevel, PngLayout::Rgba);
+}
+
+Bytes EncodeOpaquePng(const Raster& raster, int compressionLevel) {
+    return EncodePngAs(raster, compressionLevel, PngLayout::RgbUpFilter);
 }
 
 }  // namespace ink
