@@ -35,6 +35,14 @@ void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pi
 void AddWindowChannelSums(const uint8_t* p, size_t stride, int pixels, int rows,
                           uint64_t (&sums)[3]);
 
+struct ByteMaxima {
+    uint8_t distance = 0;  // the largest |a[i] - b[i]|
+    uint8_t b = 0;         // the largest b[i]
+};
+// The maxima over such a window of a and b, raised into `maxima`.
+void WindowByteMaxima(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
+                      ByteMaxima& maxima);
+
 // The sum over such a window of |p - colour| over every channel of every pixel; colour holds
 // the three channels in the order of the bytes.
 uint64_t WindowDistanceTo(const uint8_t* p, size_t stride, int pixels, int rows,

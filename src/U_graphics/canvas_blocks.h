@@ -25,10 +25,15 @@ class CanvasBlocks {
     };
     // For the window of columns x0..x1 and rows y0..y1 (inclusive, inside the rasters).
     Bounds bounds(int x0, int y0, int x1, int y1) const;
+    // Hints that bounds() will soon be asked for that window.
+    void prefetch(int x0, int y0, int x1, int y1) const;
 
   private:
     struct Block {
         uint16_t diff = 0, deficit = 0;  // at most 64 pixels * 765
+        // The largest canvas byte and the largest byte distance to the source: they bound the
+        // part of a block a window cuts, per pixel and channel.
+        uint8_t brightest = 0, farthest = 0;
     };
     void measure(int bx, int by);
 

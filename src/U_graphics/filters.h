@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "hls.h"
 #include "raster.h"
@@ -35,7 +36,12 @@ void IncreaseContrast(EffectHost& host, const MeanColour& mean, Raster& raster, 
 
 void SharpenImage(Raster& raster);  // border unchanged
 void SoftenImage(Raster& raster);   // edges softened along themselves; corners unchanged
-void BlurImage(Raster& raster);     // box mean; border unchanged
+// Row `at` of SoftenImage's result, from the rows around it as they were (above and below null
+// on the top and bottom rows) into out, which holds at's values on entry (the corners keep
+// them); scratch has 3 * width entries.
+void SoftenRow(const uint8_t* above, const uint8_t* at, const uint8_t* below, int width,
+               uint8_t* out, std::vector<uint16_t>& scratch);
+void BlurImage(Raster& raster);  // box mean; border unchanged
 // Amplifies local deviations from the 5 x 5 mean, quadratically, into pixels 2..W-3 of rows
 // 2..H-3 of dest. With dest == source later windows see the results already written.
 void EnhanceDetail(const Raster& source, Raster& dest, int strength);

@@ -38,28 +38,36 @@ void OverlayPaperTexture(EffectContext& ctx, Raster& raster, int strength, int w
 }  // namespace
 
 void ContourRow(const Raster& raster, int y, std::vector<int>& responses) {
-    const int W = raster.width();
-    responses.assign(std::max(W, 0), 0);
-    if (W < 5 || y < 2 || y > raster.height() - 3) return;
-    // Per byte, the sum of the five rows y-2..y+2; then each window is five such columns.
-    const size_t bytes = raster.stride();
-    std::vector<int> column(bytes, 0);
-    for (int r = y - 2; r <= y + 2; ++r) {
-        const uint8_t* row = raster.scanLine(r);
-        for (size_t i = 0; i < bytes; ++i) column[i] += row[i];
+    if (raster.width() < 5 || y < 2 || y > raster.height() - 3) {
+        responses.assign(std::max(raster.width(), 0), 0);
+        return;
     }
-    const uint8_t* centre = raster.scanLine(y);
-    const uint8_t* below2 = raster.scanLine(y + 2);
-    for (int x = 2; x <= W - 3; ++x) {
-        int r = 0;
-        for (int c = 0; c < 3; ++c) {
-            int box = 0;
-            for (int dx = -2; dx <= 2; ++dx) box += column[3 * (x + dx) + c];
-            // 30 c - 5 b - (the 23 others) = 31 c - 4 b - (all 25).
-            r += 31 * centre[3 * x + c] - 4 * below2[3 * x + c] - box;
-        }
-        responses[x] = r;
+    const uint8_t* rows[5];
+    for (int k = 0; k < 5; ++k) rows[k] = raster.scanLine(y - 2 + k);
+    std::vector<int> scratch;
+    ContourRow(rows, raster.width(), responses, scratch);
+}
+
+void ContourRow(const uint8_t* const rows[5], int W, std::vector<int>& responses,
+                std::vector<int>& scratch) {
+    if (W < 5) {
+        responses.assign(std::max(W, 0), 0);
+        return;
     }
+    responses.resize(W);
+    responses[0] = responses[1] = responses[W - 2] = responses[W - 1] = 0;
+    // Per byte, the sum of the five rows, then of five such columns; each loop runs on vectors.
+    const int bytes = 3 * W;
+    if (scratch.size() < 2 * static_cast<size_t>(bytes)) scratch.resize(2 * bytes);
+    int* __restrict column = scratch.data();
+    int* __restrict term = column + bytes;
+    const uint8_t *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
+    for (int i = 0; i < bytes; ++i) column[i] = r0[i] + r1[i] + r2[i] + r3[i] + r4[i];
+    // 30 c - 5 b - (the 23 others) = 31 c - 4 b - (all 25), for the channel bytes of x = 2..W-3.
+    for (int i = 6; i < bytes - 6; ++i)
+        term[i] = 31 * r2[i] - 4 * r4[i] -
+                  (column[i - 6] + column[i - 3] + column[i] + column[i + 3] + column[i + 6]);
+    for (int x = 2; x <= W - 3; ++x) responses[x] = term[3 * x] + term[3 * x + 1] + term[3 * x + 2];
 }
 
 // --- style 3 ---
@@ -115,89 +123,6 @@ void DrawPenAndInk(EffectContext& ctx, Raster& source, Raster& dest) {
 }
 
 // --- style 21 ---
-
-namespace {
-
-// Rows first .. last - 1 of InkThreshold's local threshold: black where the three channels' sum
-// falls below the reference made of the 9 x 9 window (less its centre) of the padded, softened
-// copy P around the pixel, white elsewhere.
-void ThresholdRows(const Raster& P, const int64_t (&base)[3], Raster& raster, int first, int last) {
-    const int W = raster.width();
-    // Per byte of P, the sum of the nine rows y+5..y+13 of the current window.
-    const size_t pbytes = P.stride();
-    std::vector<int> column(pbytes, 0);
-    for (int r = first + 5; r <= first + 13; ++r) {
-        const uint8_t* row = P.scanLine(r);
-        for (size_t i = 0; i < pbytes; ++i) column[i] += row[i];
-    }
-    for (int y = first; y < last; ++y) {
-        if (y > first) {
-            const uint8_t* leaving = P.scanLine(y + 4);
-            const uint8_t* entering = P.scanLine(y + 13);
-            for (size_t i = 0; i < pbytes; ++i) column[i] += entering[i] - leaving[i];
-        }
-        const uint8_t* pc = P.scanLine(y + 9);
-        uint8_t* out = raster.scanLine(y);
-        int sum[3] = {0, 0, 0};
-        for (int px = 5; px <= 13; ++px)
-            for (int c = 0; c < 3; ++c) sum[c] += column[3 * px + c];
-        for (int x = 0; x < W; ++x) {
-            if (x > 0)
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += column[3 * (x + 13) + c] - column[3 * (x + 4) + c];
-            const uint8_t* centre = pc + 3 * (x + 9);
-            int64_t ref = 0;
-            for (int c = 0; c < 3; ++c) ref += ((sum[c] - centre[c]) / 20 + base[c]) / 6;
-            const uint8_t v = ref < centre[0] + centre[1] + centre[2] ? 255 : 0;
-            out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = v;
-        }
-    }
-}
-
-}  // namespace
-
-void InkThreshold(EffectContext& ctx, Raster& raster, int /*unused*/) {
-    EffectHost& host = ctx.host;
-    const int W = raster.width(), H = raster.height();
-    host.setWaitCursor(true);
-    if (!ctx.preview()) ReportProgress(host, 0, H - 1, 1, 2);
-
-    Raster S = raster;
-    SoftenImage(S);
-    Raster P(W + 18, H + 18);
-    for (const auto& [dx, dy] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}}) P.draw(raster, dx, dy);
-    SoftenImage(P);
-
-    const int64_t base[3] = {ctx.mean.blue + 192 - ctx.slider(2),
-                             ctx.mean.green + 192 - ctx.slider(2),
-                             ctx.mean.red + 192 - ctx.slider(2)};
-    // Each row reads only P and writes only itself; a cancel leaves the rows up to its own done.
-    const bool finished = ComputeRowsUntilStopped(
-        H, 256, W,
-        [&](int y) {
-            const int index = y + 5;
-            if (index % 50 == 0 && host.busy()) host.processMessages();
-            if (index % 25 == 0 && !ctx.preview()) ReportProgress(host, index, H - 1, 1, 2);
-            return !host.cancelRequested();
-        },
-        [&](int first, int last) { ThresholdRows(P, base, raster, first, last); });
-    if (!finished) {
-        host.setWaitCursor(false);
-        return;
-    }
-
-    const int limit = (ctx.slider(1) - 15) * 5;
-    ParallelRows(2, H - 2, W, [&](int first, int last) {
-        std::vector<int> r;
-        for (int y = first; y < last; ++y) {
-            ContourRow(S, y, r);
-            uint8_t* out = raster.scanLine(y);
-            for (int x = 2; x <= W - 3; ++x)
-                if (r[x] < limit) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 0;
-        }
-    });
-    host.setWaitCursor(false);
-}
 
 void SimplifyInk(EffectContext& ctx, Raster& raster) {
     EffectHost& host = ctx.host;

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "byte_sums.h"
 #include "canvas.h"
 #include "canvas_blocks.h"
 #include "effect_context.h"
 #include "filters.h"
+#include "lcg.h"
 #include "progress.h"
 
 namespace ink {
@@ -98,6 +103,22 @@ bool WorthDrawing(const Raster& source, const Raster& dest, const CanvasBlocks& 
     return tolerance + Detail(source, win, mean) < mismatch;
 }
 
+// Hints that the source and canvas rows under a window will soon be read: the tries land at
+// random, so each window row is otherwise a cache miss on both rasters.
+void PrefetchWindow(const Raster& source, const Raster& dest, const Window& win) {
+#if defined(__SSE2__)
+    if (win.empty()) return;
+    const size_t first = 3 * static_cast<size_t>(win.x0),
+                 last = 3 * static_cast<size_t>(win.x1) + 2;
+    for (int y = win.y0; y <= win.y1; ++y)
+        for (const Raster* r : {&source, &dest}) {
+            const char* row = reinterpret_cast<const char*>(r->scanLine(y));
+            for (size_t i = first; i < last + 64; i += 64)
+                _mm_prefetch(row + std::min(i, last), _MM_HINT_T0);
+        }
+#endif
+}
+
 // Tries per size: the count grows with the area a shape of this size covers, spread over the
 // sizes; the preview triples small counts so that it looks like the full conversion.
 int TriesFor(int64_t area, int j, int sizes, int density, bool busy) {
@@ -126,7 +147,20 @@ void PaintMosaic(EffectContext& ctx, const Raster& source, Raster& dest, Shape s
         ReportProgress(host, jmax - j, jmax - jmin, 1, 1);
         const int n =
             TriesFor(static_cast<int64_t>(w) * h, j, jmax - jmin + 1, density, host.busy());
+        // A copy of the generator, kAhead tries ahead, tells where the coming windows lie.
+        constexpr int kAhead = 4;
+        Lcg ahead = ctx.random;
+        const auto lookAhead = [&] {
+            const int ax = ahead.Random(w - 1);
+            const int ay = ahead.Random(h - 1);
+            const Window win = WindowAround(dest, ax, ay, j);
+            if (win.empty()) return;
+            blocks.prefetch(win.x0, win.y0, win.x1, win.y1);
+            PrefetchWindow(source, dest, win);
+        };
+        for (int t = 0; t < kAhead && t <= n; ++t) lookAhead();
         for (int t = 0; t <= n; ++t) {
+            if (t + kAhead <= n) lookAhead();
             if (host.cancelRequested()) {
                 host.showDrawingInProgress(dest);
                 return;

@@ -64,11 +64,13 @@ template <class Rule>
 void Apply3x3(const RowsAround& rows, uint8_t* out, int width, std::vector<uint16_t>& vertical,
               Rule rule) {
     const int bytes = 3 * width;
-    for (int i = 0; i < bytes; ++i)
-        vertical[i] = static_cast<uint16_t>(rows.above[i] + rows.at[i] + rows.below[i]);
+    // Plain pointers: a byte stored through out could otherwise be the vector's own, and the
+    // loops would not run on vectors.
+    uint16_t* v = vertical.data();
+    const uint8_t *above = rows.above, *at = rows.at, *below = rows.below;
+    for (int i = 0; i < bytes; ++i) v[i] = static_cast<uint16_t>(above[i] + at[i] + below[i]);
     for (int i = 3; i < bytes - 3; ++i)
-        out[i] = rule(static_cast<uint16_t>(vertical[i - 3] + vertical[i] + vertical[i + 3]),
-                      uint16_t{rows.at[i]});
+        out[i] = rule(static_cast<uint16_t>(v[i - 3] + v[i] + v[i + 3]), uint16_t{at[i]});
 }
 
 // Applies rule to the interior rows; border rows and columns keep their values.
@@ -97,23 +99,28 @@ void BlurImage(Raster& raster) {
         raster, [](uint16_t sum9, uint16_t) -> uint8_t { return static_cast<uint8_t>(sum9 / 9); });
 }
 
+void SoftenRow(const uint8_t* above, const uint8_t* at, const uint8_t* below, int width,
+               uint8_t* out, std::vector<uint16_t>& scratch) {
+    const int bytes = 3 * width;
+    if (!above || !below) {
+        // Top and bottom rows, corners excluded: along the row.
+        for (int i = 3; i < bytes - 3; ++i)
+            out[i] = static_cast<uint8_t>((at[i - 3] + at[i] + at[i + 3]) / 3);
+        return;
+    }
+    Apply3x3({above, at, below}, out, width, scratch, [](uint16_t sum9, uint16_t c) -> uint8_t {
+        return static_cast<uint8_t>(static_cast<uint16_t>(c + 2 * (sum9 / 9)) / 3);
+    });
+    // Left and right columns: along the column.
+    for (int i : {0, 1, 2, bytes - 3, bytes - 2, bytes - 1})
+        out[i] = static_cast<uint8_t>((above[i] + at[i] + below[i]) / 3);
+}
+
 void SoftenImage(Raster& raster) {
     if (raster.empty()) return;
     const int w = raster.width();
     RewriteRows(raster, [&](const RowsAround& rows, uint8_t* out, std::vector<uint16_t>& vertical) {
-        const int bytes = 3 * w;
-        if (!rows.above || !rows.below) {
-            // Top and bottom rows, corners excluded: along the row.
-            for (int i = 3; i < bytes - 3; ++i)
-                out[i] = static_cast<uint8_t>((rows.at[i - 3] + rows.at[i] + rows.at[i + 3]) / 3);
-            return;
-        }
-        Apply3x3(rows, out, w, vertical, [](uint16_t sum9, uint16_t c) -> uint8_t {
-            return static_cast<uint8_t>(static_cast<uint16_t>(c + 2 * (sum9 / 9)) / 3);
-        });
-        // Left and right columns: along the column.
-        for (int i : {0, 1, 2, bytes - 3, bytes - 2, bytes - 1})
-            out[i] = static_cast<uint8_t>((rows.above[i] + rows.at[i] + rows.below[i]) / 3);
+        SoftenRow(rows.above, rows.at, rows.below, w, out, vertical);
     });
 }
 

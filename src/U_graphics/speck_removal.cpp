@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace ink {
 
@@ -10,8 +11,8 @@ namespace {
 // The pyramid-weighted 7 x 7 sums (weights 7 - |dx| - |dy|, total 175) of the plane for pixels
 // x0 <= x < x1 of row y, whose window's top row is plane row y, into sums[x]. vertical and
 // weighted are scratch indexed by plane column.
-void PyramidSums(const uint8_t* plane, int planeW, int y, int x0, int x1, int* vertical,
-                 int* weighted, int* sums) {
+void PyramidSums(const uint8_t* __restrict plane, int planeW, int y, int x0, int x1,
+                 int* __restrict vertical, int* __restrict weighted, int* __restrict sums) {
     const uint8_t* const r0 = plane + static_cast<size_t>(y) * planeW;
     const uint8_t *const r1 = r0 + planeW, *const r2 = r1 + planeW, *const r3 = r2 + planeW,
                          *const r4 = r3 + planeW, *const r5 = r4 + planeW, *const r6 = r5 + planeW;
@@ -50,16 +51,19 @@ SpeckPasses::SpeckPasses(const Raster& raster, int low, int high)
       low_(low),
       high_(high),
       plane_(static_cast<size_t>(planeWidth_) * (height_ + 6), 255),
-      changed_(static_cast<size_t>(blocks_) * height_, 1),
-      changing_(changed_.size(), 0) {}
+      changed_(static_cast<size_t>(blocks_) * height_),
+      changing_(changed_.size()),
+      rowChanged_(height_),
+      rowChanging_(height_) {}
 
 void SpeckPasses::loadRows(const Raster& raster, int first, int last) {
     for (int y = first; y < last; ++y) {
+        if (!allDue_ && !rowChanged_[y]) continue;
         const uint8_t* row = raster.scanLine(y);
         uint8_t* p = &plane_[static_cast<size_t>(y + 3) * planeWidth_ + 3];
         const uint8_t* changed = &changed_[static_cast<size_t>(y) * blocks_];
         for (int b = 0; b < blocks_; ++b) {
-            if (!changed[b]) continue;
+            if (!allDue_ && !changed[b]) continue;
             for (int x = b * kBlock, end = std::min(width_, x + kBlock); x < end; ++x)
                 p[x] = row[3 * x + 2];
         }
@@ -70,14 +74,24 @@ void SpeckPasses::loadRows(const Raster& raster, int first, int last) {
 // last one, and the last one's verdict stands: a pixel it turned black has a sum at most low, and
 // so below high, and is not turned back (likewise for white). So only blocks next to a change
 // are worked out.
-void SpeckPasses::dueBlocks(int y, std::vector<uint8_t>& near, std::vector<uint8_t>& due) const {
+bool SpeckPasses::dueBlocks(int y, std::vector<uint8_t>& near, std::vector<uint8_t>& due) const {
+    const int top = std::max(0, y - 3), bottom = std::min(height_ - 1, y + 3);
+    if (allDue_) {
+        std::fill(due.begin(), due.end(), 1);
+        return true;
+    }
+    bool any = false;
+    for (int r = top; r <= bottom; ++r) any = any || rowChanged_[r];
+    if (!any) return false;
     std::fill(near.begin(), near.end(), 0);
-    for (int r = std::max(0, y - 3); r <= std::min(height_ - 1, y + 3); ++r) {
+    for (int r = top; r <= bottom; ++r) {
+        if (!rowChanged_[r]) continue;
         const uint8_t* changed = &changed_[static_cast<size_t>(r) * blocks_];
         for (int b = 0; b < blocks_; ++b) near[b] |= changed[b];
     }
     for (int b = 0; b < blocks_; ++b)
         due[b] = near[b] | (b > 0 ? near[b - 1] : 0) | (b + 1 < blocks_ ? near[b + 1] : 0);
+    return true;
 }
 
 int SpeckPasses::passRows(Raster& raster, int first, int last) {
@@ -85,9 +99,14 @@ int SpeckPasses::passRows(Raster& raster, int first, int last) {
     std::vector<uint8_t> near(blocks_), due(blocks_);
     int changes = 0;
     for (int y = first; y < last; ++y) {
-        dueBlocks(y, near, due);
-        uint8_t* out = raster.scanLine(y);
         uint8_t* changing = &changing_[static_cast<size_t>(y) * blocks_];
+        if (!dueBlocks(y, near, due)) {
+            std::fill(changing, changing + blocks_, 0);
+            rowChanging_[y] = 0;
+            continue;
+        }
+        uint8_t* out = raster.scanLine(y);
+        int rowChanges = 0;
         for (int b = 0; b < blocks_;) {
             if (!due[b]) {
                 changing[b++] = 0;
@@ -110,19 +129,21 @@ int SpeckPasses::passRows(Raster& raster, int first, int last) {
                     }
                 }
                 changing[b] = found > 0;
-                changes += found;
+                rowChanges += found;
             }
         }
+        rowChanging_[y] = rowChanges > 0;
+        changes += rowChanges;
     }
     return changes;
 }
 
 void SpeckPasses::endPass() {
     // With low >= high a pixel can flip back and forth on the same sum: every block stays due.
-    if (low_ >= high_)
-        std::fill(changed_.begin(), changed_.end(), 1);
-    else
-        std::swap(changed_, changing_);
+    if (low_ >= high_) return;
+    allDue_ = false;
+    std::swap(changed_, changing_);
+    std::swap(rowChanged_, rowChanging_);
 }
 
 }  // namespace ink

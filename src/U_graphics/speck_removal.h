@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixel_memory.h"
 #include "raster.h"
 
 namespace ink {
@@ -28,15 +29,19 @@ class SpeckPasses {
     // many pixels of a row, and a pass remembers which blocks it changed.
     static constexpr int kBlock = 16;
 
-    // due[b] := whether block b of row y must be worked out this pass; near is scratch.
-    void dueBlocks(int y, std::vector<uint8_t>& near, std::vector<uint8_t>& due) const;
+    // due[b] := whether block b of row y must be worked out this pass; false when none is.
+    // near is scratch.
+    bool dueBlocks(int y, std::vector<uint8_t>& near, std::vector<uint8_t>& due) const;
 
     int width_, height_, planeWidth_, blocks_;
     int low_, high_;
-    std::vector<uint8_t> plane_;  // (width + 6) x (height + 6), a 3-pixel white margin
-    // Per row and block: whether the last pass changed a pixel there (all set before the first),
-    // and what the running pass changes.
-    std::vector<uint8_t> changed_, changing_;
+    // (width + 6) x (height + 6), a 3-pixel white margin
+    std::vector<uint8_t, PixelAllocator<uint8_t>> plane_;
+    // Every block is worked out in the first pass, and in all while low >= high.
+    bool allDue_ = true;
+    // Per row and block, and per row: whether the last pass changed a pixel there, and what the
+    // running pass changes.
+    std::vector<uint8_t> changed_, changing_, rowChanged_, rowChanging_;
 };
 
 }  // namespace ink

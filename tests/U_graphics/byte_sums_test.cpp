@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -75,8 +76,9 @@ TEST(AddChannelSums, AndDistanceOverTheFirstPixels) {
             }
 }
 
-// Windows of every width around the 16-byte step (each tail phase) and a few heights inside a
-// larger picture, the last row ending at the buffer's end: the window sums against plain loops.
+// Windows of every width around the 16- and 32-byte steps (each tail phase, rows of whole steps)
+// and a few heights inside a larger picture, the last row ending at the buffer's end: the
+// window sums against plain loops.
 TEST(WindowSums, MatchPlainSumsOverEveryRow) {
     Lcg random(13);
     const int width = 40, height = 4;
@@ -87,11 +89,12 @@ TEST(WindowSums, MatchPlainSumsOverEveryRow) {
         b[i] = static_cast<uint8_t>(random.Random(256));
     }
     const uint8_t colour[3] = {3, 250, 128};
-    for (int pixels = 1; pixels <= 24; ++pixels)
+    for (int pixels = 1; pixels <= width; ++pixels)
         for (int rows = 1; rows <= height; ++rows) {
             const size_t start = stride * (height - rows) + 3 * (width - pixels);
             ByteSums expected{1, 2}, sums{1, 2};
             uint64_t channels[3] = {4, 5, 6}, expectedChannels[3] = {4, 5, 6}, distance = 0;
+            ByteMaxima maxima{3, 4}, expectedMaxima{3, 4};  // only raised
             for (int y = 0; y < rows; ++y)
                 for (int i = 0; i < 3 * pixels; ++i) {
                     const size_t k = start + y * stride + i;
@@ -99,13 +102,19 @@ TEST(WindowSums, MatchPlainSumsOverEveryRow) {
                     expected.b += b[k];
                     expectedChannels[i % 3] += a[k];
                     distance += static_cast<uint64_t>(std::abs(a[k] - colour[i % 3]));
+                    expectedMaxima.distance = std::max(expectedMaxima.distance,
+                                                       static_cast<uint8_t>(std::abs(a[k] - b[k])));
+                    expectedMaxima.b = std::max(expectedMaxima.b, b[k]);
                 }
             AddWindowByteSums(a.data() + start, b.data() + start, stride, pixels, rows, sums);
             AddWindowChannelSums(a.data() + start, stride, pixels, rows, channels);
+            WindowByteMaxima(a.data() + start, b.data() + start, stride, pixels, rows, maxima);
             const std::string at = std::to_string(pixels) + " x " + std::to_string(rows);
             EXPECT_EQ(sums.absDiff, expected.absDiff) << at;
             EXPECT_EQ(sums.b, expected.b) << at;
             for (int c = 0; c < 3; ++c) EXPECT_EQ(channels[c], expectedChannels[c]) << at;
+            EXPECT_EQ(maxima.distance, expectedMaxima.distance) << at;
+            EXPECT_EQ(maxima.b, expectedMaxima.b) << at;
             EXPECT_EQ(WindowDistanceTo(a.data() + start, stride, pixels, rows, colour), distance)
                 << at;
         }

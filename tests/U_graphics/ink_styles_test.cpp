@@ -65,6 +65,41 @@ TEST(InkThreshold, ContourTurnsUniformAreasBelowTwentyOneBlack) {
     }
 }
 
+// A busy host that writes down the progress, message runs and cancel tests asked of it, and
+// raises the cancel request at the given test (0: never).
+struct LoggingHost : QuietHost {
+    void progressUpdate(int percent) override { log += 'U' + std::to_string(percent); }
+    void processMessages() override { log += 'M'; }
+    bool cancelRequested() const override {
+        if (++queries == cancelAt) cancelled = true;
+        log += cancelled ? 'C' : 'Q';
+        return cancelled;
+    }
+    int64_t cancelAt = 0;
+    mutable int64_t queries = 0;
+    mutable bool cancelled = false;
+    mutable std::string log;
+};
+
+// A cancel request noticed after row 4: rows 0 .. 4 have the threshold's white away from the
+// edges, without the contours (which would blacken this grey); the rows below keep the picture.
+TEST(InkThreshold, CancelLeavesThresholdRowsWithoutContours) {
+    EngineFixture f;
+    f.engine.mean = {0, 0, 0};
+    f.engine.params.selectStyle(21);
+    f.engine.params.setSlider(1, 40);
+    f.engine.params.setSlider(2, 255);
+    LoggingHost host;
+    host.cancelAt = 5;
+    EffectContext ctx{f.engine.params, f.engine.frame,        f.engine.art,  f.engine.tables,
+                      f.engine.random, f.engine.paperTexture, f.engine.mean, host};
+    Raster r(30, 30, Grey(20));
+    InkThreshold(ctx, r, 100);
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(r.pixel(10, y), kWhite) << y;
+    for (int y = 5; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(r.pixel(x, y), Grey(20)) << x << "," << y;
+}
+
 TEST(SimplifyInk, SliderAtZeroChangesNothing) {
     EngineFixture f;
     f.engine.params.selectStyle(21);
@@ -107,22 +142,6 @@ TEST(SimplifyInk, CancelLeavesOnlyRedUpdated) {
     SimplifyInk(ctx, r);
     EXPECT_EQ(r.pixel(5, 10), (Bgr{0, 0, 255}));
 }
-
-// A busy host that writes down the progress, message runs and cancel tests asked of it, and
-// raises the cancel request at the given test (0: never).
-struct LoggingHost : QuietHost {
-    void progressUpdate(int percent) override { log += 'U' + std::to_string(percent); }
-    void processMessages() override { log += 'M'; }
-    bool cancelRequested() const override {
-        if (++queries == cancelAt) cancelled = true;
-        log += cancelled ? 'C' : 'Q';
-        return cancelled;
-    }
-    int64_t cancelAt = 0;
-    mutable int64_t queries = 0;
-    mutable bool cancelled = false;
-    mutable std::string log;
-};
 
 // The passes go on while the last changed 20 pixels or more, counted over all rows: specks
 // spread over more than one band of rows, each removed by the first pass.
