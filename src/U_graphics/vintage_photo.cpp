@@ -2,6 +2,8 @@
 // paper and toned sepia.
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -45,28 +47,23 @@ void KnownNeighbours(const uint8_t* up, const uint8_t* row, const uint8_t* down,
                                          down[i + 3] + down[i + 6]);
 }
 
-// Interior pixels, row by row: the known part is summed for the whole row first, and only the
-// left neighbour is carried from pixel to pixel.
-void BlurInteriorOnce(Raster& r, int a, std::vector<uint16_t>& known) {
-    const int w = r.width(), h = r.height();
-    if (w < 3) return;
-    const SmallDivisor divide(static_cast<uint32_t>(a + 8));
-    const int bytes = 3 * (w - 2);
+// Interior pixels of row y: the known part is summed for the whole row first, and only the left
+// neighbour is carried from pixel to pixel.
+void BlurInteriorRow(Raster& r, int y, uint32_t weight, const SmallDivisor& divide,
+                     std::vector<uint16_t>& known) {
+    const int bytes = 3 * (r.width() - 2);
     known.resize(bytes);
-    const uint32_t weight = static_cast<uint32_t>(a);
-    for (int y = 1; y < h - 1; ++y) {
-        uint8_t* row = r.scanLine(y);
-        KnownNeighbours(r.scanLine(y - 1), row, r.scanLine(y + 1), bytes, known.data());
-        uint32_t b = row[0], g = row[1], red = row[2];
-        for (int i = 0; i < bytes; i += 3) {
-            uint8_t* p = row + i + 3;
-            b = divide(known[i] + p[0] * weight + b);
-            g = divide(known[i + 1] + p[1] * weight + g);
-            red = divide(known[i + 2] + p[2] * weight + red);
-            p[0] = static_cast<uint8_t>(b);
-            p[1] = static_cast<uint8_t>(g);
-            p[2] = static_cast<uint8_t>(red);
-        }
+    uint8_t* row = r.scanLine(y);
+    KnownNeighbours(r.scanLine(y - 1), row, r.scanLine(y + 1), bytes, known.data());
+    uint32_t b = row[0], g = row[1], red = row[2];
+    for (int i = 0; i < bytes; i += 3) {
+        uint8_t* p = row + i + 3;
+        b = divide(known[i] + p[0] * weight + b);
+        g = divide(known[i + 1] + p[1] * weight + g);
+        red = divide(known[i + 2] + p[2] * weight + red);
+        p[0] = static_cast<uint8_t>(b);
+        p[1] = static_cast<uint8_t>(g);
+        p[2] = static_cast<uint8_t>(red);
     }
 }
 
@@ -83,23 +80,28 @@ void BlurEdgeRow(Raster& r, int y, int adjacentY, int a, const SmallDivisor& div
     }
 }
 
-// Left or right column: the pixels above and below and three pixels of the adjacent column.
-void BlurEdgeColumn(Raster& r, int x, int adjacentX, int a, const SmallDivisor& divide) {
-    for (int y = 1; y < r.height() - 1; ++y) {
-        const uint8_t* up = r.scanLine(y - 1);
-        uint8_t* row = r.scanLine(y);
-        const uint8_t* down = r.scanLine(y + 1);
-        const int m = 3 * x, j = 3 * adjacentX;
-        for (int c = 0; c < 3; ++c) {
-            const int s = up[m + c] + down[m + c] + up[j + c] + row[j + c] + down[j + c];
-            row[m + c] = static_cast<uint8_t>(divide(s + row[m + c] * a));
-        }
+// A left or right column pixel of row y: the pixels above and below and three pixels of the
+// adjacent column.
+void BlurEdgePixel(Raster& r, int x, int adjacentX, int y, int a, const SmallDivisor& divide) {
+    const uint8_t* up = r.scanLine(y - 1);
+    uint8_t* row = r.scanLine(y);
+    const uint8_t* down = r.scanLine(y + 1);
+    const int m = 3 * x, j = 3 * adjacentX;
+    for (int c = 0; c < 3; ++c) {
+        const int s = up[m + c] + down[m + c] + up[j + c] + row[j + c] + down[j + c];
+        row[m + c] = static_cast<uint8_t>(divide(s + row[m + c] * a));
     }
 }
 
+// One pass in the order that defines it: the interior top down, the top and bottom rows, then
+// the left and right columns top down, each pixel in place.
 void BlurOnce(Raster& r, int a, std::vector<uint16_t>& scratch) {
     const int w = r.width(), h = r.height();
-    BlurInteriorOnce(r, a, scratch);
+    if (w >= 3) {
+        const SmallDivisor divide(static_cast<uint32_t>(a + 8));
+        for (int y = 1; y < h - 1; ++y)
+            BlurInteriorRow(r, y, static_cast<uint32_t>(a), divide, scratch);
+    }
     const SmallDivisor edge(static_cast<uint32_t>(a + 5));
     // A picture one pixel high or wide has no neighbouring row or column to read.
     if (h >= 2) {
@@ -107,10 +109,106 @@ void BlurOnce(Raster& r, int a, std::vector<uint16_t>& scratch) {
         BlurEdgeRow(r, h - 1, h - 2, a, edge);
     }
     if (w >= 2) {
-        BlurEdgeColumn(r, 0, 1, a, edge);
-        BlurEdgeColumn(r, w - 1, w - 2, a, edge);
+        for (int y = 1; y < h - 1; ++y) BlurEdgePixel(r, 0, 1, y, a, edge);
+        for (int y = 1; y < h - 1; ++y) BlurEdgePixel(r, w - 1, w - 2, y, a, edge);
     }
 }
+
+// The same pass as a stream of steps u = 1 .. h - 1 for a picture of at least 3 x 3: step 1
+// blurs interior row 1 and then the top row, step y (2 .. h - 2) interior row y and then the two
+// edge pixels of row y - 1, step h - 1 the bottom row and then the edge pixels of row h - 2. The
+// values are those of BlurOnce: an edge pixel changes only after the last read of its old value
+// (by the interior of the row below) and reads only neighbours that are already final.
+class BlurSteps {
+  public:
+    BlurSteps(Raster& r, int a)
+        : r_(r),
+          a_(a),
+          interior_(static_cast<uint32_t>(a + 8)),
+          edge_(static_cast<uint32_t>(a + 5)) {}
+
+    void step(int u) {
+        const int w = r_.width(), h = r_.height();
+        if (u < h - 1) BlurInteriorRow(r_, u, static_cast<uint32_t>(a_), interior_, known_);
+        if (u == 1) BlurEdgeRow(r_, 0, 1, a_, edge_);
+        if (u == h - 1) BlurEdgeRow(r_, h - 1, h - 2, a_, edge_);
+        if (u >= 2) {
+            BlurEdgePixel(r_, 0, 1, u - 1, a_, edge_);
+            BlurEdgePixel(r_, w - 1, w - 2, u - 1, a_, edge_);
+        }
+    }
+
+  private:
+    Raster& r_;
+    int a_;
+    SmallDivisor interior_, edge_;
+    std::vector<uint16_t> known_;
+};
+
+// Spins briefly, then lets others run, until `value` reaches `target`.
+void WaitFor(const std::atomic<int>& value, int target) {
+    for (int spins = 0; value.load(std::memory_order_acquire) < target; ++spins) {
+        if (spins < 200) {
+#if defined(__SSE2__)
+            _mm_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
+}  // namespace
+
+void BlurPasses(EffectHost& host, bool withProgress, Raster& r, int a, int n) {
+    const auto beforePass = [&](int i) {
+        if (withProgress) ReportProgress(host, i, n, 1, 2);
+        host.processMessages();
+    };
+    const int w = r.width(), h = r.height();
+    const unsigned limit = RowThreadLimit();
+    const bool twoThreads = n >= 2 && w >= 3 && h >= 3 && std::thread::hardware_concurrency() > 1 &&
+                            limit != 1 && int64_t{w} * h >= kParallelMinPixels;
+    if (!twoThreads) {
+        std::vector<uint16_t> scratch;
+        for (int i = 0; i < n; ++i) {
+            beforePass(i);
+            BlurOnce(r, a, scratch);
+        }
+        return;
+    }
+    // Pass p + 1 follows pass p two rows behind: its step u reads rows u - 1 .. u + 1 and writes
+    // rows u - 1 and u, which pass p has finished with once its step u + 2 is done. Even passes
+    // run here, odd ones on a second thread; the host hears of each pass in order, the odd pass
+    // after the even one before it.
+    std::vector<std::atomic<int>> done(n);
+    for (std::atomic<int>& d : done) d.store(0, std::memory_order_relaxed);
+    std::atomic<int> announced{0};
+    const auto runPass = [&](int p, BlurSteps& steps) {
+        for (int u = 1; u <= h - 1; ++u) {
+            if (p > 0) WaitFor(done[p - 1], std::min(u + 2, h - 1));
+            steps.step(u);
+            done[p].store(u, std::memory_order_release);
+        }
+    };
+    std::thread odd([&] {
+        BlurSteps steps(r, a);
+        for (int p = 1; p < n; p += 2) {
+            WaitFor(announced, p + 1);
+            runPass(p, steps);
+        }
+    });
+    BlurSteps steps(r, a);
+    for (int p = 0; p < n; p += 2) {
+        beforePass(p);
+        if (p + 1 < n) beforePass(p + 1);
+        announced.store(std::min(p + 2, n), std::memory_order_release);
+        runPass(p, steps);
+    }
+    odd.join();
+}
+
+namespace {
 
 // --- the toning ---
 
@@ -195,12 +293,7 @@ void AgePhoto(EffectContext& ctx, Raster& source, Raster& dest) {
     const int a = 255 - ctx.slider(2);
     const int n = ctx.slider(2) / 10 + 1;
     if (full) ReportProgress(host, 0, n, 1, 2);
-    std::vector<uint16_t> scratch;
-    for (int i = 0; i < n; ++i) {
-        if (full) ReportProgress(host, i, n, 1, 2);
-        host.processMessages();
-        BlurOnce(source, a, scratch);
-    }
+    BlurPasses(host, full, source, a, n);
 
     const ToneTables k(ToneSliders{ctx.slider(1), ctx.slider(3), ctx.slider(4), ctx.slider(5)});
     if (full) ReportProgress(host, 0, w - 1, 2, 2);

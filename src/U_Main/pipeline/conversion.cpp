@@ -3,6 +3,7 @@
 #include "U_controls2/apply_frame.h"
 #include "U_graphics/finishing.h"
 #include "U_graphics/progress.h"
+#include "U_graphics/raster_fingerprint.h"
 
 namespace ink {
 
@@ -13,13 +14,14 @@ bool Conversion::Timer1Timer() {
     if (host_.cancelRequested() || host_.runningEffect() != 0) return false;
     state_.SavedZoom = host_.zoom();
     host_.setPopupMenusEnabled(false);
-    const Raster before = state_.drawing;
+    // A fingerprint, not a copy: a copy of a large drawing is fresh memory on every conversion.
+    const RasterFingerprint before = FingerprintOf(state_.drawing);
     Dispatch(engine_.params.CurrentStyle);
     host_.setZoom(state_.SavedZoom);
     host_.repaintPanels();
     host_.setBusy(false);
     host_.setPopupMenusEnabled(true);
-    if (host_.cancelRequested() && state_.drawing == before) {
+    if (host_.cancelRequested() && FingerprintOf(state_.drawing) == before) {
         // Stopped before it changed anything: the drawing keeps its size, its note and its place
         // in the history; the style label must not claim a drawing that was not made.
         state_.DrawingWidth = state_.drawing.width();
