@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "effect_context.h"
 #include "filters.h"
@@ -65,43 +70,107 @@ class SoftenedRows {
     int made_ = -1;  // the last source row given
 };
 
+// The local threshold's reference terms ((others / 20 + base) / 6 per channel byte, where others
+// is the 9 x 9 window's sum less its centre, at most 80 x 255 = 20400) along a row. With bases
+// within 30000 either way (those of real pictures: a mean channel plus 192 less a slider) every
+// step fits 16 bits, and SSE2's multiply-high gives the exact quotients eight bytes at a time.
+class ReferenceTerms {
+  public:
+    ReferenceTerms(const int64_t (&base)[3], int bytes)
+        : narrow_(std::all_of(std::begin(base), std::end(base),
+                              [](int64_t b) { return b >= -30000 && b <= 30000; })),
+          bytes_(bytes),
+          base_{base[0], base[1], base[2]} {
+        if (!narrow_) {
+            wide_.resize(bytes);
+            return;
+        }
+        bases_.resize(bytes);
+        narrowTerms_.resize(bytes);
+        for (int i = 0; i < bytes; ++i) bases_[i] = static_cast<int16_t>(base[i % 3]);
+    }
+
+    void compute(const int* others) {
+        if (!narrow_) {
+            for (int i = 0; i < bytes_; ++i) wide_[i] = (others[i] / 20 + base_[i % 3]) / 6;
+            return;
+        }
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i by20 = _mm_set1_epi16(static_cast<int16_t>(52429));  // 2^20 / 20, up
+        const __m128i by6 = _mm_set1_epi16(10923);                         // 2^16 / 6, up
+        for (; i + 8 <= bytes_; i += 8) {
+            const __m128i sums = _mm_packs_epi32(Load(others + i), Load(others + i + 4));
+            const __m128i twentieth = _mm_srli_epi16(_mm_mulhi_epu16(sums, by20), 4);
+            const __m128i q = _mm_add_epi16(twentieth, Load(&bases_[i]));
+            // Rounded toward zero: one more where q is negative.
+            const __m128i sixth = _mm_sub_epi16(_mm_mulhi_epi16(q, by6), _mm_srai_epi16(q, 15));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&narrowTerms_[i]), sixth);
+        }
+#endif
+        for (; i < bytes_; ++i)
+            narrowTerms_[i] = static_cast<int16_t>((others[i] / 20 + bases_[i]) / 6);
+    }
+
+    int64_t ref(int x) const {
+        const int i = 3 * x;
+        if (narrow_) return narrowTerms_[i] + narrowTerms_[i + 1] + narrowTerms_[i + 2];
+        return wide_[i] + wide_[i + 1] + wide_[i + 2];
+    }
+
+  private:
+#if defined(__SSE2__)
+    static __m128i Load(const void* p) {
+        return _mm_loadu_si128(static_cast<const __m128i*>(p));
+    }
+#endif
+
+    bool narrow_;
+    int bytes_;
+    int64_t base_[3];
+    std::vector<int16_t> bases_, narrowTerms_;
+    std::vector<int64_t> wide_;
+};
+
 // Rows first .. last - 1 of the local threshold, into verdicts (W bytes a row): white where the
 // three channels' sum reaches the reference made of the 9 x 9 window (less its centre) of the
 // softened padded picture around the pixel.
 void ThresholdRows(const Raster& picture, const int64_t (&base)[3], uint8_t* verdicts, int first,
                    int last) {
-    const int W = picture.width();
+    const int W = picture.width(), bytes = 3 * W;
     SoftenedRows P(W + 2 * kMargin, picture.height() + 2 * kMargin, 10,
                    [&](int py, uint8_t* buffer) {
                        FourfoldPaddedRow(picture, kMargin, py, buffer);
                        return buffer;
                    });
     // Per byte of P, the sum of the nine rows y+5..y+13 of the current window.
-    const size_t pbytes = static_cast<size_t>(W + 2 * kMargin) * 3;
-    std::vector<int> column(pbytes, 0);
+    const int pbytes = 3 * (W + 2 * kMargin);
+    std::vector<int> columnSums(pbytes, 0), otherSums(bytes);
+    int* __restrict column = columnSums.data();
+    int* __restrict others = otherSums.data();
+    ReferenceTerms terms(base, bytes);
     for (int r = first + 5; r <= first + 13; ++r) {
         const uint8_t* row = P.make(r);
-        for (size_t i = 0; i < pbytes; ++i) column[i] += row[i];
+        for (int i = 0; i < pbytes; ++i) column[i] += row[i];
     }
     for (int y = first; y < last; ++y) {
         if (y > first) {
             const uint8_t* entering = P.make(y + 13);
             const uint8_t* leaving = P.kept(y + 4);
-            for (size_t i = 0; i < pbytes; ++i) column[i] += entering[i] - leaving[i];
+            for (int i = 0; i < pbytes; ++i) column[i] += entering[i] - leaving[i];
         }
-        const uint8_t* pc = P.kept(y + 9);
+        // Byte i of pixel x: its window covers padded columns x+5..x+13, its centre is x+9.
+        const uint8_t* centre = P.kept(y + 9) + 3 * kMargin;
+        for (int i = 0; i < bytes; ++i) {
+            const int* c = column + i + 15;
+            others[i] =
+                c[0] + c[3] + c[6] + c[9] + c[12] + c[15] + c[18] + c[21] + c[24] - centre[i];
+        }
+        terms.compute(others);
         uint8_t* out = verdicts + static_cast<size_t>(y) * W;
-        int sum[3] = {0, 0, 0};
-        for (int px = 5; px <= 13; ++px)
-            for (int c = 0; c < 3; ++c) sum[c] += column[3 * px + c];
         for (int x = 0; x < W; ++x) {
-            if (x > 0)
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += column[3 * (x + 13) + c] - column[3 * (x + 4) + c];
-            const uint8_t* centre = pc + 3 * (x + 9);
-            int64_t ref = 0;
-            for (int c = 0; c < 3; ++c) ref += ((sum[c] - centre[c]) / 20 + base[c]) / 6;
-            out[x] = ref < centre[0] + centre[1] + centre[2] ? kThresholdWhite : 0;
+            const uint8_t* c = centre + 3 * x;
+            out[x] = terms.ref(x) < c[0] + c[1] + c[2] ? kThresholdWhite : 0;
         }
     }
 }

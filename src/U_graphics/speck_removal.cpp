@@ -22,22 +22,12 @@ void PyramidSums(const uint8_t* __restrict plane, int planeW, int y, int x0, int
         vertical[px] = outer + middle + inner + r3[px];
         weighted[px] = 3 * outer + 2 * middle + inner;
     }
-    // The window's three sums slide along the row (byX, the sum weighted by |dx|, loses 3 v[x-1],
-    // gains 3 v[x+6], and the columns between shift by one).
-    const int* v = vertical;
-    int box = 0, byX = 0, byY = 0;
-    for (int k = 0; k <= 6; ++k) {
-        box += v[x0 + k];
-        byX += std::abs(k - 3) * v[x0 + k];
-        byY += weighted[x0 + k];
-    }
-    sums[x0] = 7 * box - byX - byY;
-    for (int x = x0 + 1; x < x1; ++x) {
-        byX += 3 * (v[x + 6] - v[x - 1]) + (v[x] + v[x + 1] + v[x + 2]) -
-               (v[x + 3] + v[x + 4] + v[x + 5]);
-        box += v[x + 6] - v[x - 1];
-        byY += weighted[x + 6] - weighted[x - 1];
-        sums[x] = 7 * box - byX - byY;
+    // Weights 4 5 6 7 6 5 4 across the columns' plain sums, less their weighted sums.
+    for (int x = x0; x < x1; ++x) {
+        const int* v = vertical + x;
+        const int* w = weighted + x;
+        sums[x] = 4 * (v[0] + v[6]) + 5 * (v[1] + v[5]) + 6 * (v[2] + v[4]) + 7 * v[3] -
+                  (w[0] + w[1] + w[2] + w[3] + w[4] + w[5] + w[6]);
     }
 }
 
@@ -96,7 +86,11 @@ bool SpeckPasses::dueBlocks(int y, std::vector<uint8_t>& near, std::vector<uint8
 
 int SpeckPasses::passRows(Raster& raster, int first, int last) {
     std::vector<int> vertical(planeWidth_), weighted(planeWidth_), sums(width_);
-    std::vector<uint8_t> near(blocks_), due(blocks_);
+    std::vector<uint8_t> near(blocks_), due(blocks_), freshRed(width_);
+    // Locals, so that the byte stores below cannot be taken for stores to them.
+    const int low = low_, high = high_;
+    const int* __restrict sum = sums.data();
+    uint8_t* __restrict fresh = freshRed.data();
     int changes = 0;
     for (int y = first; y < last; ++y) {
         uint8_t* changing = &changing_[static_cast<size_t>(y) * blocks_];
@@ -106,6 +100,7 @@ int SpeckPasses::passRows(Raster& raster, int first, int last) {
             continue;
         }
         uint8_t* out = raster.scanLine(y);
+        const uint8_t* plane = &plane_[static_cast<size_t>(y + 3) * planeWidth_ + 3];
         int rowChanges = 0;
         for (int b = 0; b < blocks_;) {
             if (!due[b]) {
@@ -117,17 +112,18 @@ int SpeckPasses::passRows(Raster& raster, int first, int last) {
             PyramidSums(plane_.data(), planeWidth_, y, b * kBlock, std::min(width_, end * kBlock),
                         vertical.data(), weighted.data(), sums.data());
             for (; b < end; ++b) {
+                const int xs = b * kBlock, xe = std::min(width_, xs + kBlock);
+                // The row's red as the pass found it is its plane row.
                 int found = 0;
-                for (int x = b * kBlock, xe = std::min(width_, x + kBlock); x < xe; ++x) {
-                    uint8_t& red = out[3 * x + 2];
-                    if (sums[x] <= low_ && red == 255) {
-                        red = 0;
-                        ++found;
-                    } else if (sums[x] >= high_ && red == 0) {
-                        red = 255;
-                        ++found;
-                    }
+                for (int x = xs; x < xe; ++x) {
+                    const uint8_t red = plane[x];
+                    const bool black = sum[x] <= low && red == 255;
+                    const bool white = sum[x] >= high && red == 0;
+                    found += black + white;
+                    fresh[x] = black ? 0 : white ? 255 : red;
                 }
+                if (found)
+                    for (int x = xs; x < xe; ++x) out[3 * x + 2] = fresh[x];
                 changing[b] = found > 0;
                 rowChanges += found;
             }

@@ -65,6 +65,21 @@ TEST(InkThreshold, ContourTurnsUniformAreasBelowTwentyOneBlack) {
     }
 }
 
+// The reference's terms (others / 20 + mean + 192 - slider 2) / 6 on a uniform 200: others is
+// 80 x 200, so mean 50 gives 3 x 141 = 423 < 600, white; a mean beyond 16 bits, black.
+TEST(InkThreshold, ReferenceForAnyMeanColour) {
+    for (const auto& [mean, expected] :
+         {std::pair{int64_t{50}, kWhite}, {int64_t{65586}, kBlack}}) {
+        EngineFixture f;
+        f.engine.mean = {mean, mean, mean};
+        f.engine.params.selectStyle(21);
+        f.engine.params.setSlider(2, 192);
+        Raster r(30, 30, Grey(200));
+        InkThreshold(f.ctx, r, 100);
+        EXPECT_EQ(r.pixel(15, 15), expected) << mean;
+    }
+}
+
 // A busy host that writes down the progress, message runs and cancel tests asked of it, and
 // raises the cancel request at the given test (0: never).
 struct LoggingHost : QuietHost {
