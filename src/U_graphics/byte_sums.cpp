@@ -188,6 +188,7 @@ const bool kHaveAvx2 = [] {
     __builtin_cpu_init();  // may run before the library's own start-up code
     return __builtin_cpu_supports("avx2") != 0;
 }();
+bool useAvx2 = kHaveAvx2;
 
 __attribute__((target("avx2"))) inline __m256i Load32(const uint8_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -318,11 +319,21 @@ __attribute__((target("avx2"))) uint64_t WindowDistanceToAvx2(const uint8_t* p, 
 }
 #endif
 
+bool UseAvx2WhereAvailable(bool use) {
+#if defined(INK_AVX2_PATHS)
+    useAvx2 = use && kHaveAvx2;
+    return useAvx2;
+#else
+    (void)use;
+    return false;
+#endif
+}
+
 void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
                        ByteSums& sums) {
     const int n = 3 * pixels;
 #if defined(INK_AVX2_PATHS)
-    if (n >= 16 && kHaveAvx2) {
+    if (n >= 16 && useAvx2) {
         if (n >= 32)
             AddWindowByteSumsAvx2(a, b, stride, n, rows, sums);
         else
@@ -392,7 +403,7 @@ void AddWindowChannelSums(const uint8_t* p, size_t stride, int pixels, int rows,
                           uint64_t (&sums)[3]) {
     const int n = 3 * pixels;
 #if defined(INK_AVX2_PATHS)
-    if (n >= 32 && kHaveAvx2) {
+    if (n >= 32 && useAvx2) {
         AddWindowChannelSumsAvx2(p, stride, n, rows, sums);
         return;
     }
@@ -417,7 +428,7 @@ uint64_t WindowDistanceTo(const uint8_t* p, size_t stride, int pixels, int rows,
                           const uint8_t (&colour)[3]) {
     const int n = 3 * pixels;
 #if defined(INK_AVX2_PATHS)
-    if (n >= 32 && kHaveAvx2) return WindowDistanceToAvx2(p, stride, n, rows, colour);
+    if (n >= 32 && useAvx2) return WindowDistanceToAvx2(p, stride, n, rows, colour);
 #endif
     if (n < 16) {
         uint64_t sum = 0;
@@ -479,6 +490,10 @@ void AddChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, i
 }
 
 #else
+
+bool UseAvx2WhereAvailable(bool) {
+    return false;
+}
 
 void WindowByteMaxima(const uint8_t* a, const uint8_t* b, size_t stride, int pixels, int rows,
                       ByteMaxima& maxima) {

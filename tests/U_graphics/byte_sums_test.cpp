@@ -79,7 +79,7 @@ TEST(AddChannelSums, AndDistanceOverTheFirstPixels) {
 // Windows of every width around the 16- and 32-byte steps (each tail phase, rows of whole steps)
 // and a few heights inside a larger picture, the last row ending at the buffer's end: the
 // window sums against plain loops.
-TEST(WindowSums, MatchPlainSumsOverEveryRow) {
+void ExpectWindowSumsMatchPlainSums() {
     Lcg random(13);
     const int width = 40, height = 4;
     const size_t stride = 3 * width;
@@ -118,6 +118,15 @@ TEST(WindowSums, MatchPlainSumsOverEveryRow) {
             EXPECT_EQ(WindowDistanceTo(a.data() + start, stride, pixels, rows, colour), distance)
                 << at;
         }
+}
+
+// Both vector paths: AVX2 where the processor has it, and SSE2.
+TEST(WindowSums, MatchPlainSumsOverEveryRow) {
+    for (bool avx2 : {true, false}) {
+        SCOPED_TRACE(UseAvx2WhereAvailable(avx2) ? "AVX2" : "SSE2");
+        ExpectWindowSumsMatchPlainSums();
+    }
+    UseAvx2WhereAvailable(true);
 }
 
 }  // namespace
