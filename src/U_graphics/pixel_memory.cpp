@@ -14,7 +14,7 @@ namespace {
 #if defined(__linux__)
 constexpr size_t kHugePage = size_t{2} << 20;
 // Below this the rounding to whole huge pages would waste too much.
-constexpr size_t kHugeMinimum = size_t{4} << 20;
+constexpr size_t kHugeMinimum = size_t{1} << 20;
 
 size_t RoundedToHugePages(size_t bytes) {
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
