@@ -322,9 +322,16 @@ __attribute__((target("avx2"))) uint64_t WindowDistanceToAvx2(const uint8_t* p, 
 bool UseAvx2WhereAvailable(bool use) {
 #if defined(INK_AVX2_PATHS)
     useAvx2 = use && kHaveAvx2;
-    return useAvx2;
 #else
     (void)use;
+#endif
+    return Avx2InUse();
+}
+
+bool Avx2InUse() {
+#if defined(INK_AVX2_PATHS)
+    return useAvx2;
+#else
     return false;
 #endif
 }
@@ -492,6 +499,10 @@ void AddChannelAndDistanceSums(const uint8_t* s, const uint8_t* d, int pixels, i
 #else
 
 bool UseAvx2WhereAvailable(bool) {
+    return false;
+}
+
+bool Avx2InUse() {
     return false;
 }
 

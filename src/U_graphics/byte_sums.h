@@ -36,6 +36,8 @@ void AddWindowByteSums(const uint8_t* a, const uint8_t* b, size_t stride, int pi
 // The window loops use AVX2 where the processor has it; false keeps them to SSE2 (so that tests
 // reach both). Returns whether AVX2 is now in use. Not to be called while a window loop runs.
 bool UseAvx2WhereAvailable(bool use);
+// Whether the window loops use AVX2 now.
+bool Avx2InUse();
 void AddWindowChannelSums(const uint8_t* p, size_t stride, int pixels, int rows,
                           uint64_t (&sums)[3]);
 

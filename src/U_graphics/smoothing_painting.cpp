@@ -15,6 +15,7 @@
 #include "finishing.h"
 #include "parallel_rows.h"
 #include "progress.h"
+#include "window_rank.h"
 
 namespace ink {
 
@@ -120,34 +121,6 @@ int HistogramRank(std::span<const uint16_t> values, int last, int start) {
 
 namespace {
 
-// A per-channel histogram of the sliding window, with 16-value bins to find a rank quickly.
-struct WindowHistogram {
-    std::array<std::array<int, 256>, 3> fine{};
-    std::array<std::array<int, 16>, 3> coarse{};
-
-    void clear() {
-        for (auto& f : fine) f.fill(0);
-        for (auto& c : coarse) c.fill(0);
-    }
-    void add(const uint8_t* p, int delta) {
-        for (int c = 0; c < 3; ++c) {
-            fine[c][p[c]] += delta;
-            coarse[c][p[c] >> 4] += delta;
-        }
-    }
-    // The smallest value with at least rank values at or below it.
-    int rankValue(int c, int rank) const {
-        int running = 0, bin = 0;
-        while (running + coarse[c][bin] < rank) running += coarse[c][bin++];
-        int v = bin << 4;
-        while (true) {
-            running += fine[c][v];
-            if (running >= rank) return v;
-            ++v;
-        }
-    }
-};
-
 // The source drawn at (0, 0), (0, q), (q, 0) and (q, q) on a white canvas 2q larger.
 Raster PaddedFourTimes(const Raster& source, int q) {
     Raster padded(source.width() + 2 * q, source.height() + 2 * q);
@@ -173,21 +146,10 @@ void MedianSmooth(EffectContext& ctx, const Raster& source, Raster& dest, int q,
     const int first = q - q / 2;  // window row and column of output pixel 0
     // Window rows v whose output row y = v - first lies in the picture; each row is independent.
     const auto medianRows = [&](int vFirst, int vLast) {
-        WindowHistogram hist;
+        const uint8_t* rows[11];
         for (int v = std::max(vFirst, first); v < std::min(vLast, first + H); ++v) {
-            hist.clear();
-            const auto column = [&](int e, int delta) {
-                for (int j = 0; j < q; ++j) hist.add(P.scanLine(v + j) + 3 * e, delta);
-            };
-            for (int e = first; e < first + q; ++e) column(e, 1);
-            uint8_t* o = out.scanLine(v - first);
-            for (int x = 0; x < W; ++x, o += 3) {
-                if (x > 0) {
-                    column(first + x - 1, -1);
-                    column(first + x + q - 1, 1);
-                }
-                for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(hist.rankValue(c, rank));
-            }
+            for (int j = 0; j < q; ++j) rows[j] = P.scanLine(v + j) + 3 * first;
+            WindowRankBytes(rows, q, rank, out.scanLine(v - first), 3 * W);
         }
     };
     const auto atRow = [&](int v) {

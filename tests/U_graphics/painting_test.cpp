@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "U_graphics/brush_painting.h"
+#include "U_graphics/byte_sums.h"
 #include "U_graphics/cartoon.h"
 #include "U_graphics/region_painting.h"
 #include "U_graphics/smoothing_painting.h"
@@ -45,8 +46,11 @@ struct PaintFixture {
 Raster SortedRankMedian(const Raster& src, int q) {
     const int W = src.width(), H = src.height();
     const auto sample = [&](int X, int Y) -> Bgr {
+        // A band wider than the picture is white past the picture's own width.
+        if (X < 0) X += q;
+        if (Y < 0) Y += q;
         if (X >= W || Y >= H) return kWhite;
-        return src.pixel(X < 0 ? X + q : X, Y < 0 ? Y + q : Y);
+        return src.pixel(X, Y);
     };
     Raster out(W, H);
     std::vector<uint8_t> v[3];
@@ -70,17 +74,26 @@ Raster SortedRankMedian(const Raster& src, int q) {
     return out;
 }
 
+// Widths whose rows take the plain loop (3), sixteen-byte steps (7) and, where the processor
+// has them, 32-byte steps with an overlapping last step (23); both vector paths.
 TEST(MedianSmooth, MatchesTheRankOfTheSortedPaddedWindowAndClampsQ) {
-    const Raster src = NoiseRaster(23, 17);
     struct Case {
         int q, effective;
     } cases[] = {{-3, 2}, {1, 2}, {2, 2}, {3, 3}, {6, 6}, {11, 11}, {40, 11}};
-    for (const Case& c : cases) {
-        PaintFixture f;
-        Raster dest(23, 17);
-        MedianSmooth(f.ctx, src, dest, c.q, 1, 1);
-        EXPECT_EQ(dest, SortedRankMedian(src, c.effective)) << "q = " << c.q;
+    for (bool avx2 : {true, false}) {
+        SCOPED_TRACE(UseAvx2WhereAvailable(avx2) ? "AVX2" : "SSE2");
+        for (int width : {3, 7, 23}) {
+            const Raster src = NoiseRaster(width, 17);
+            for (const Case& c : cases) {
+                PaintFixture f;
+                Raster dest(width, 17);
+                MedianSmooth(f.ctx, src, dest, c.q, 1, 1);
+                EXPECT_EQ(dest, SortedRankMedian(src, c.effective))
+                    << "q = " << c.q << ", width " << width;
+            }
+        }
     }
+    UseAvx2WhereAvailable(true);
 }
 
 TEST(MedianSmooth, CancelLeavesTheDestinationUnchanged) {
