@@ -164,6 +164,12 @@ void PaintCartoon(EffectContext& ctx, const Raster& source, Raster& dest) {
     stage.colourOffset = false;
     stage.stepCount = hidden ? 3 : 0;  // no reports while the preview draws
     stage.hiddenOnlyDisplay = true;
+    // The outlines' blurred copy reads only the source, so it is made while the patches paint.
+    Raster blurred;
+    SideTask blur(int64_t{source.width()} * source.height(), [&] {
+        blurred = source;
+        BlurInPlace(blurred);
+    });
     if (!PaintColourPatches(ctx, source, dest, stage)) return;
 
     ReduceLevels(dest);
@@ -178,8 +184,7 @@ void PaintCartoon(EffectContext& ctx, const Raster& source, Raster& dest) {
     progress(100, 100, 2);
     ShiftBrightness(dest, (ctx.slider(3) - 50) * 2);
 
-    Raster blurred = source;
-    BlurInPlace(blurred);
+    blur.wait();
     progress(0, dest.width(), 3);
     DrawOutlines(ctx, blurred, dest);
     BoostTileContrast(ctx, dest, 50);

@@ -1,7 +1,8 @@
 // Median filter with a sliding histogram per channel (Huang): moving one column right adds the
 // entering column and drops the leaving one, and the median is tracked from its last position.
-// The clipped window and the even-count rule give exactly the sorted-samples result. The common
-// 3 x 3 window away from the border takes a shorter way through sorted columns.
+// The clipped window and the even-count rule give exactly the sorted-samples result. Away from
+// the border, the common 3 x 3 window takes a shorter way through sorted columns, and windows up
+// to 11 x 11 are searched by rank, a vector of bytes at a time.
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "filters.h"
 #include "parallel_rows.h"
+#include "window_rank.h"
 
 namespace ink {
 
@@ -132,16 +134,34 @@ void Median3x3InnerRow(const uint8_t* up, const uint8_t* mid, const uint8_t* dow
     }
 }
 
-// The even-count median of the 2 x 3 window at the left or right end of an inner row.
-void Median3x3RowEnd(const uint8_t* up, const uint8_t* mid, const uint8_t* down, int x,
-                     int neighbour, uint8_t* out) {
+// Pixel x of row y, whose window rows all lie in the picture, from its clipped window sorted: at
+// the left and right ends the count may be even. For radii up to kRankedRadius.
+void SortedWindowPixel(const std::vector<const uint8_t*>& rows, int w, int r, int x, int y,
+                       uint8_t* out) {
+    const int left = std::max(x - r, 0), right = std::min(x + r, w - 1);
     for (int ch = 0; ch < 3; ++ch) {
-        std::array<uint8_t, 6> v{};
-        int k = 0;
-        for (const uint8_t* row : {up, mid, down})
-            for (int column : {x, neighbour}) v[k++] = row[3 * column + ch];
-        std::sort(v.begin(), v.end());
-        out[3 * x + ch] = static_cast<uint8_t>((v[2] + v[3]) / 2);
+        std::array<uint8_t, 121> v;
+        int n = 0;
+        for (int yy = y - r; yy <= y + r; ++yy)
+            for (int column = left; column <= right; ++column) v[n++] = rows[yy][3 * column + ch];
+        std::sort(v.begin(), v.begin() + n);
+        out[3 * x + ch] = n % 2 ? v[n / 2] : static_cast<uint8_t>((v[n / 2 - 1] + v[n / 2]) / 2);
+    }
+}
+
+// Windows up to 11 x 11 whole inside the picture have an odd count: their median is a plain rank.
+constexpr int kRankedRadius = 5;
+
+// An inner row (y - r .. y + r in the picture) for radii 2 .. kRankedRadius, w > 2 r: the
+// pixels whose window is whole by rank, the r at each end by sorting.
+void RankedInnerRow(const std::vector<const uint8_t*>& rows, int w, int r, int y, uint8_t* out) {
+    const int q = 2 * r + 1;
+    const uint8_t* window[2 * kRankedRadius + 1];
+    for (int j = 0; j < q; ++j) window[j] = rows[y - r + j];
+    WindowRankBytes(window, q, q * q / 2 + 1, out + 3 * r, 3 * (w - 2 * r));
+    for (int x = 0; x < r; ++x) {
+        SortedWindowPixel(rows, w, r, x, y, out);
+        SortedWindowPixel(rows, w, r, w - 1 - x, y, out);
     }
 }
 
@@ -155,8 +175,10 @@ Raster MedianFilter(const Raster& source, int size) {
     Raster result(w, h);
     std::vector<const uint8_t*> rows(h);
     for (int y = 0; y < h; ++y) rows[y] = source.scanLine(y);
-    // The common 3 x 3 window, whole inside the picture, by sorting columns of three.
+    // The common 3 x 3 window, whole inside the picture, by sorting columns of three; larger
+    // ones up to 11 x 11 by rank.
     const bool small = r == 1 && w >= 3;
+    const bool ranked = r >= 2 && r <= kRankedRadius && w > 2 * r;
     // Rows read only the source, so two threads take half the rows each, with their own
     // histograms.
     ComputeRowsInParallel(h, int64_t{w} * size, [&](int firstRow, int lastRow) {
@@ -166,13 +188,16 @@ Raster MedianFilter(const Raster& source, int size) {
             for (auto& v : sorted) v.resize(3 * static_cast<size_t>(w));
         for (int y = firstRow; y < lastRow; ++y) {
             uint8_t* out = result.scanLine(y);
-            if (!small || y == 0 || y == h - 1) {
+            const bool inner = y >= r && y < h - r;
+            if (inner && ranked) {
+                RankedInnerRow(rows, w, r, y, out);
+            } else if (inner && small) {
+                Median3x3InnerRow(rows[y - 1], rows[y], rows[y + 1], w, sorted, out);
+                SortedWindowPixel(rows, w, 1, 0, y, out);
+                SortedWindowPixel(rows, w, 1, w - 1, y, out);
+            } else {
                 HistogramMedianRow(rows, w, r, y, hist, out);
-                continue;
             }
-            Median3x3InnerRow(rows[y - 1], rows[y], rows[y + 1], w, sorted, out);
-            Median3x3RowEnd(rows[y - 1], rows[y], rows[y + 1], 0, 1, out);
-            Median3x3RowEnd(rows[y - 1], rows[y], rows[y + 1], w - 1, w - 2, out);
         }
     });
     return result;

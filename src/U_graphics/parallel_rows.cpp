@@ -1,5 +1,7 @@
 #include "parallel_rows.h"
 
+#include <utility>
+
 namespace ink {
 
 namespace {
@@ -44,6 +46,21 @@ bool ComputeRowsUntilStopped(int rows, int band, int64_t rowCost,
         ParallelRows(first, last, rowWidth, compute);
     }
     return true;
+}
+
+SideTask::SideTask(int64_t pixels, std::function<void()> task) : task_(std::move(task)) {
+    const unsigned limit = RowThreadLimit();
+    if (pixels >= kParallelMinPixels && std::thread::hardware_concurrency() > 1 && limit != 1)
+        thread_ = std::thread([this] { task_(); });
+}
+
+void SideTask::wait() {
+    if (thread_.joinable()) {
+        thread_.join();
+    } else if (task_) {
+        task_();
+    }
+    task_ = nullptr;
 }
 
 }  // namespace ink

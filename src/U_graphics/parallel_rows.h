@@ -66,4 +66,20 @@ bool ComputeRowsUntilStopped(int rows, int band, int64_t rowCost,
                              const std::function<bool(int)>& afterRow,
                              const std::function<void(int, int)>& compute);
 
+// Work whose inputs nothing changes until wait(), run beside the calling thread's own work: on
+// a second thread when a picture of `pixels` pixels makes it pay and the row-thread limit of the
+// calling thread allows two, else by wait() itself. The destructor waits too.
+class SideTask {
+  public:
+    SideTask(int64_t pixels, std::function<void()> task);
+    ~SideTask() { wait(); }
+    SideTask(const SideTask&) = delete;
+    SideTask& operator=(const SideTask&) = delete;
+    void wait();
+
+  private:
+    std::function<void()> task_;
+    std::thread thread_;
+};
+
 }  // namespace ink

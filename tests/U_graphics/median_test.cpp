@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "U_graphics/byte_sums.h"
 #include "U_graphics/filters.h"
 #include "raster_fixtures.h"
 
@@ -42,18 +43,24 @@ Raster SortedWindowMedian(const Raster& src, int size) {
     return out;
 }
 
+// Inner rows of windows from 5 x 5 on take the rank search: sixteen-byte steps (13 x 9, 17 x
+// 15), 32-byte ones where the processor has them (30 x 20, 40 x 14, 28 x 13), and both paths.
 TEST(MedianFilter, MatchesTheSortedWindowOnNoiseAndThinPictures) {
     struct Case {
         int w, h, size;
     };
-    const Case cases[] = {{13, 9, 3}, {13, 9, 4}, {13, 9, 5}, {17, 15, 11},
-                          {1, 12, 3}, {12, 1, 5}, {4, 3, 11}, {30, 20, 7},
-                          {2, 5, 3},  {3, 3, 3},  {5, 2, 3},  {3, 40, 3}};
-    for (const Case& c : cases) {
-        const Raster src = NoiseRaster(c.w, c.h, 11 + c.size);
-        EXPECT_EQ(MedianFilter(src, c.size), SortedWindowMedian(src, c.size))
-            << c.w << "x" << c.h << " size " << c.size;
+    const Case cases[] = {{13, 9, 3}, {13, 9, 4}, {13, 9, 5},  {17, 15, 11}, {1, 12, 3},
+                          {12, 1, 5}, {4, 3, 11}, {30, 20, 7}, {40, 14, 5},  {28, 13, 11},
+                          {2, 5, 3},  {3, 3, 3},  {5, 2, 3},   {3, 40, 3},   {6, 9, 5}};
+    for (bool avx2 : {true, false}) {
+        SCOPED_TRACE(UseAvx2WhereAvailable(avx2) ? "AVX2" : "SSE2");
+        for (const Case& c : cases) {
+            const Raster src = NoiseRaster(c.w, c.h, 11 + c.size);
+            EXPECT_EQ(MedianFilter(src, c.size), SortedWindowMedian(src, c.size))
+                << c.w << "x" << c.h << " size " << c.size;
+        }
     }
+    UseAvx2WhereAvailable(true);
     // Few distinct values: long runs of equal samples around the middle.
     Raster coarse = NoiseRaster(25, 19, 3);
     for (int y = 0; y < 19; ++y)

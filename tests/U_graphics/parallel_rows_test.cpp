@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace ink {
@@ -29,6 +30,39 @@ TEST(ComputeRowsUntilStopped, ComputesTheRowsUpToTheStopOnly) {
         for (int y = 0; y < rows; ++y)
             ASSERT_EQ(computed[y], y < done ? 1 : 0) << stopAt << " " << y;
     }
+}
+
+// The task runs once, by the time wait() returns or the task is gone: beside the caller for a
+// large picture (unless the row-thread limit is 1), by wait() itself for a small one.
+TEST(SideTask, RunsOnceBesideTheCallerOnlyWhereItPays) {
+    struct Case {
+        int64_t pixels;
+        unsigned limit;
+        bool beside;
+    } cases[] = {{100, 0, false}, {12'000'000, 0, true}, {12'000'000, 1, false}};
+    const bool twoCores = std::thread::hardware_concurrency() > 1;
+    for (const Case& c : cases) {
+        SetRowThreadLimit(c.limit);
+        int runs = 0;
+        std::thread::id ranOn;
+        {
+            SideTask task(c.pixels, [&] {
+                ++runs;
+                ranOn = std::this_thread::get_id();
+            });
+            task.wait();
+            EXPECT_EQ(runs, 1) << c.pixels;
+            EXPECT_EQ(ranOn != std::this_thread::get_id(), c.beside && twoCores) << c.pixels;
+            task.wait();
+        }
+        EXPECT_EQ(runs, 1) << c.pixels;
+        int unwaited = 0;
+        {
+            SideTask task(c.pixels, [&] { ++unwaited; });
+        }
+        EXPECT_EQ(unwaited, 1) << c.pixels;
+    }
+    SetRowThreadLimit(0);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "U_Main/pipeline/paint_wrappers.h"
 
+#include "U_Main/pipeline/conversion.h"
 #include "U_graphics/brush_painting.h"
 #include "U_graphics/cartoon.h"
 #include "U_graphics/filters.h"
 #include "U_graphics/progress.h"
 #include "U_graphics/region_painting.h"
 #include "U_graphics/smoothing_painting.h"
-#include "U_Main/pipeline/conversion.h"
 
 namespace ink {
 
@@ -85,7 +85,7 @@ void ProcessRegionGrowing(Conversion& c) {
     c.host().centreImages();
     c.drawingFromSource();
     const Raster a = c.copyOfSource();
-    Raster b = c.blank();
+    Raster b;  // the patch painter makes it white at the source's size
     c.host().setBusy(true);
     GrowColourRegions(c.ctx(), a, b, c.ctx().params.CurrentStyle == 8 ? "Watercolor" : "Impasto");
     c.finish(b);
@@ -96,9 +96,8 @@ void ProcessCartoonify(Conversion& c) {
     c.beginWrapper();
     c.host().centreImages();
     c.drawingFromSource();
-    Raster a = c.blank();
-    a.draw(c.state().source, 0, 0);
-    Raster b = c.blank();
+    const Raster a = c.copyOfSource();
+    Raster b;  // the patch painter makes it white at the source's size
     PaintCartoon(c.ctx(), a, b);
     c.finish(b);
     End(c);
