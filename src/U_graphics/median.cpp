@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "filters.h"
 #include "parallel_rows.h"
 #include "window_rank.h"
@@ -108,30 +112,57 @@ void HistogramMedianRow(const std::vector<const uint8_t*>& rows, int w, int r, i
     }
 }
 
-inline uint8_t Median3(uint8_t a, uint8_t b, uint8_t c) {
-    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+// Byte operations for the 3 x 3 median, one byte at a time or sixteen.
+struct OneByte {
+    using V = uint8_t;
+    static V load(const uint8_t* p) { return *p; }
+    static void store(uint8_t* p, V v) { *p = v; }
+    static V min(V a, V b) { return std::min(a, b); }
+    static V max(V a, V b) { return std::max(a, b); }
+};
+
+#if defined(__SSE2__)
+struct SixteenBytes {
+    using V = __m128i;
+    static V load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const V*>(p)); }
+    static void store(uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<V*>(p), v); }
+    static V min(V a, V b) { return _mm_min_epu8(a, b); }
+    static V max(V a, V b) { return _mm_max_epu8(a, b); }
+};
+#endif
+
+template <class B>
+typename B::V Median3(typename B::V a, typename B::V b, typename B::V c) {
+    return B::max(B::min(a, b), B::min(B::max(a, b), c));
 }
 
-// Pixels 1 .. w - 2 of an inner row of the 3 x 3 median (w >= 3). With each column's three
-// samples sorted, the median of the nine is the median of the largest low, the middle middle
-// and the smallest high: a few byte minima and maxima per channel byte, in whole vectors.
+// The 3 x 3 median at byte i of an inner row. With each column's three samples sorted, the
+// median of the nine is the median of the largest low, the middle middle and the smallest high.
+template <class B>
+void MedianOfNine(const uint8_t* up, const uint8_t* mid, const uint8_t* down, int i, uint8_t* out) {
+    typename B::V lo[3], mi[3], hi[3];
+    for (int k = 0; k < 3; ++k) {
+        const int o = i + 3 * (k - 1);
+        const typename B::V a = B::load(up + o), b = B::load(mid + o), c = B::load(down + o);
+        lo[k] = B::min(a, B::min(b, c));
+        hi[k] = B::max(a, B::max(b, c));
+        mi[k] = Median3<B>(a, b, c);
+    }
+    B::store(out + i,
+             Median3<B>(B::max(lo[0], B::max(lo[1], lo[2])), Median3<B>(mi[0], mi[1], mi[2]),
+                        B::min(hi[0], B::min(hi[1], hi[2]))));
+}
+
+// Pixels 1 .. w - 2 of an inner row of the 3 x 3 median (w >= 3), sixteen bytes at a time where
+// the machine has the vectors.
 void Median3x3InnerRow(const uint8_t* up, const uint8_t* mid, const uint8_t* down, int w,
-                       std::array<std::vector<uint8_t>, 3>& sorted, uint8_t* out) {
-    const int bytes = 3 * w;
-    uint8_t* lo = sorted[0].data();
-    uint8_t* mi = sorted[1].data();
-    uint8_t* hi = sorted[2].data();
-    for (int i = 0; i < bytes; ++i) {
-        const uint8_t a = up[i], b = mid[i], c = down[i];
-        lo[i] = std::min(a, std::min(b, c));
-        hi[i] = std::max(a, std::max(b, c));
-        mi[i] = Median3(a, b, c);
-    }
-    for (int i = 3; i < bytes - 3; ++i) {
-        const uint8_t highestLow = std::max(lo[i - 3], std::max(lo[i], lo[i + 3]));
-        const uint8_t lowestHigh = std::min(hi[i - 3], std::min(hi[i], hi[i + 3]));
-        out[i] = Median3(highestLow, Median3(mi[i - 3], mi[i], mi[i + 3]), lowestHigh);
-    }
+                       uint8_t* out) {
+    const int end = 3 * w - 3;
+    int i = 3;
+#if defined(__SSE2__)
+    for (; i + 16 <= end; i += 16) MedianOfNine<SixteenBytes>(up, mid, down, i, out);
+#endif
+    for (; i < end; ++i) MedianOfNine<OneByte>(up, mid, down, i, out);
 }
 
 // Pixel x of row y, whose window rows all lie in the picture, from its clipped window sorted: at
@@ -183,16 +214,13 @@ Raster MedianFilter(const Raster& source, int size) {
     // histograms.
     ComputeRowsInParallel(h, int64_t{w} * size, [&](int firstRow, int lastRow) {
         std::array<RankedHistogram, 3> hist;
-        std::array<std::vector<uint8_t>, 3> sorted;
-        if (small)
-            for (auto& v : sorted) v.resize(3 * static_cast<size_t>(w));
         for (int y = firstRow; y < lastRow; ++y) {
             uint8_t* out = result.scanLine(y);
             const bool inner = y >= r && y < h - r;
             if (inner && ranked) {
                 RankedInnerRow(rows, w, r, y, out);
             } else if (inner && small) {
-                Median3x3InnerRow(rows[y - 1], rows[y], rows[y + 1], w, sorted, out);
+                Median3x3InnerRow(rows[y - 1], rows[y], rows[y + 1], w, out);
                 SortedWindowPixel(rows, w, 1, 0, y, out);
                 SortedWindowPixel(rows, w, 1, w - 1, y, out);
             } else {

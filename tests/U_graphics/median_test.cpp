@@ -44,14 +44,16 @@ Raster SortedWindowMedian(const Raster& src, int size) {
 }
 
 // Inner rows of windows from 5 x 5 on take the rank search: sixteen-byte steps (13 x 9, 17 x
-// 15), 32-byte ones where the processor has them (30 x 20, 40 x 14, 28 x 13), and both paths.
+// 15), 32-byte ones where the processor has them (30 x 20, 40 x 14, 28 x 13), and both paths;
+// 3 x 3 rows go sixteen bytes at a time with a byte-by-byte rest (41 x 6).
 TEST(MedianFilter, MatchesTheSortedWindowOnNoiseAndThinPictures) {
     struct Case {
         int w, h, size;
     };
-    const Case cases[] = {{13, 9, 3}, {13, 9, 4}, {13, 9, 5},  {17, 15, 11}, {1, 12, 3},
-                          {12, 1, 5}, {4, 3, 11}, {30, 20, 7}, {40, 14, 5},  {28, 13, 11},
-                          {2, 5, 3},  {3, 3, 3},  {5, 2, 3},   {3, 40, 3},   {6, 9, 5}};
+    const Case cases[] = {{13, 9, 3},  {13, 9, 4},   {13, 9, 5}, {17, 15, 11},
+                          {1, 12, 3},  {12, 1, 5},   {4, 3, 11}, {30, 20, 7},
+                          {40, 14, 5}, {28, 13, 11}, {2, 5, 3},  {3, 3, 3},
+                          {5, 2, 3},   {3, 40, 3},   {6, 9, 5},  {41, 6, 3}};
     for (bool avx2 : {true, false}) {
         SCOPED_TRACE(UseAvx2WhereAvailable(avx2) ? "AVX2" : "SSE2");
         for (const Case& c : cases) {
