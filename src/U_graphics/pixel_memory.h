@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 namespace ink {
 
@@ -23,6 +25,29 @@ struct PixelAllocator {
     template <class U>
     friend bool operator==(const PixelAllocator&, const PixelAllocator<U>&) {
         return true;
+    }
+};
+
+// The same storage, but a vector grown without a value leaves its new bytes as they are: for
+// rasters whose every byte is written next, on several threads at once, so that the first
+// touch of fresh pages is shared between them.
+template <class T>
+struct PixelAllocatorForOverwrite : PixelAllocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = PixelAllocatorForOverwrite<U>;
+    };
+    PixelAllocatorForOverwrite() = default;
+    template <class U>
+    PixelAllocatorForOverwrite(const PixelAllocatorForOverwrite<U>&) {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 };
 

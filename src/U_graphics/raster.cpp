@@ -5,7 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include "parallel_rows.h"
+
 namespace ink {
+
+namespace {
+
+// From this many pixels on, a whole-raster fill or copy runs in bands of rows on the row
+// threads: on fresh storage, the page faults then come on every core at once.
+constexpr int64_t kBandedMemoryPixels = 1'000'000;
+
+template <typename Band>
+void ForRowBands(int width, int height, Band band) {
+    if (int64_t{width} * height < kBandedMemoryPixels)
+        band(0, height);
+    else
+        ParallelRows(0, height, width, band);
+}
+
+}  // namespace
 
 Raster::Raster(int width, int height, Bgr fillColour) {
     reset(width, height, fillColour);
@@ -15,8 +33,7 @@ void Raster::setSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
-    std::vector<uint8_t, PixelAllocator<uint8_t>> next(static_cast<size_t>(width) * height * 3,
-                                                       255);
+    decltype(data_) next(static_cast<size_t>(width) * height * 3, 255);
     const int keepW = std::min(width, width_);
     const int keepH = std::min(height, height_);
     for (int y = 0; y < keepH; ++y)
@@ -27,15 +44,43 @@ void Raster::setSize(int width, int height) {
     height_ = height;
 }
 
+Raster::Raster(const Raster& other) {
+    copyFrom(other);
+}
+
+Raster& Raster::operator=(const Raster& other) {
+    if (this != &other) copyFrom(other);
+    return *this;
+}
+
+void Raster::copyFrom(const Raster& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    resizeForOverwrite();
+    if (data_.empty()) return;
+    ForRowBands(width_, height_, [&](int first, int last) {
+        std::memcpy(scanLine(first), other.scanLine(first), stride() * (last - first));
+    });
+}
+
+void Raster::resizeForOverwrite() {
+    const size_t bytes = static_cast<size_t>(width_) * height_ * 3;
+    // Growing in place would copy the old bytes first, for nothing.
+    if (bytes > data_.capacity()) decltype(data_)().swap(data_);
+    data_.resize(bytes);
+}
+
 void Raster::reset(int width, int height, Bgr colour) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    data_.assign(static_cast<size_t>(width_) * height_ * 3, 255);
-    if (!(colour == kWhite)) fill(colour);
+    resizeForOverwrite();
+    fill(colour);
 }
 
 void Raster::fill(Bgr colour) {
-    fillRect({0, 0, width_, height_}, colour);
+    ForRowBands(width_, height_, [&](int first, int last) {
+        fillRect({0, first, width_, last}, colour);
+    });
 }
 
 void Raster::fillRect(const Rect& r, Bgr colour) {

@@ -33,6 +33,11 @@ class Raster {
   public:
     Raster() = default;
     Raster(int width, int height, Bgr fillColour = kWhite);
+    // Copies of a large picture are written on several threads (see PixelAllocatorForOverwrite).
+    Raster(const Raster& other);
+    Raster& operator=(const Raster& other);
+    Raster(Raster&&) noexcept = default;
+    Raster& operator=(Raster&&) noexcept = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -81,7 +86,12 @@ class Raster {
   private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t, PixelAllocator<uint8_t>> data_;
+    // Sized for width_ x height_ with its bytes left to be written, fresh storage only when the
+    // present one is too small.
+    void resizeForOverwrite();
+    void copyFrom(const Raster& other);
+
+    std::vector<uint8_t, PixelAllocatorForOverwrite<uint8_t>> data_;
 };
 
 }  // namespace ink

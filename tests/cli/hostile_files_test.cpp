@@ -201,8 +201,11 @@ void ExpectOutOfMemoryMessage(const MeasuredResult& r, const fs::path& photo) {
     const std::string cause = "oo large for the memory available: 12000 x 12000";
     const bool converting =
         r.err.find("cannot make the drawing: the picture is t" + cause) != std::string::npos;
+    // Loading fails in the decoder (the file named) or, in the program, once the picture is
+    // decoded and its working copies are made (the command named).
     const bool loading =
-        r.err.find(photo.string() + ": The picture is t" + cause) != std::string::npos;
+        r.err.find(photo.string() + ": The picture is t" + cause) != std::string::npos ||
+        r.err.find("cannot load the picture: the picture is t" + cause) != std::string::npos;
     EXPECT_TRUE(converting || loading);
 }
 
