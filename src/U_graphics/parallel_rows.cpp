@@ -48,10 +48,13 @@ bool ComputeRowsUntilStopped(int rows, int band, int64_t rowCost,
     return true;
 }
 
+bool SecondThreadPays(int64_t pixels) {
+    return pixels >= kParallelMinPixels && std::thread::hardware_concurrency() > 1 &&
+           RowThreadLimit() != 1;
+}
+
 SideTask::SideTask(int64_t pixels, std::function<void()> task) : task_(std::move(task)) {
-    const unsigned limit = RowThreadLimit();
-    if (pixels >= kParallelMinPixels && std::thread::hardware_concurrency() > 1 && limit != 1)
-        thread_ = std::thread([this] { task_(); });
+    if (SecondThreadPays(pixels)) thread_ = std::thread([this] { task_(); });
 }
 
 void SideTask::wait() {

@@ -66,6 +66,10 @@ bool ComputeRowsUntilStopped(int rows, int band, int64_t rowCost,
                              const std::function<bool(int)>& afterRow,
                              const std::function<void(int, int)>& compute);
 
+// Whether work on a picture of `pixels` pixels pays for a second thread beside the calling one,
+// and the calling thread's row-thread limit allows it.
+bool SecondThreadPays(int64_t pixels);
+
 // Work whose inputs nothing changes until wait(), run beside the calling thread's own work: on
 // a second thread when a picture of `pixels` pixels makes it pay and the row-thread limit of the
 // calling thread allows two, else by wait() itself. The destructor waits too.

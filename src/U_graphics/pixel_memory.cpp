@@ -22,7 +22,7 @@ size_t RoundedToHugePages(size_t bytes) {
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
-// Large blocks freed, kept for the next block of the same size: a conversion makes and drops
+// Large blocks freed, kept for the next block of about their size: a conversion makes and drops
 // several rasters of the picture's size, and memory the process has not touched yet costs a
 // page fault and a page of zeros per page (on a virtual machine, often the host's fault too).
 class BlockCache {

@@ -166,9 +166,7 @@ void BlurPasses(EffectHost& host, bool withProgress, Raster& r, int a, int n) {
         host.processMessages();
     };
     const int w = r.width(), h = r.height();
-    const unsigned limit = RowThreadLimit();
-    const bool twoThreads = n >= 2 && w >= 3 && h >= 3 && std::thread::hardware_concurrency() > 1 &&
-                            limit != 1 && int64_t{w} * h >= kParallelMinPixels;
+    const bool twoThreads = n >= 2 && w >= 3 && h >= 3 && SecondThreadPays(int64_t{w} * h);
     if (!twoThreads) {
         std::vector<uint16_t> scratch;
         for (int i = 0; i < n; ++i) {
